@@ -1,0 +1,57 @@
+# Build helpers shared by every folder. Each subsystem folder owns a CMakeLists.txt of its own,
+# so adding a subsystem never touches the files of another.
+
+# Adds every direct subfolder of DIR that has a CMakeLists.txt, in name order.
+function(singback_add_subdirs dir)
+  file(GLOB children RELATIVE ${CMAKE_SOURCE_DIR}/${dir} ${CMAKE_SOURCE_DIR}/${dir}/*)
+  list(SORT children)
+  foreach(child ${children})
+    if(EXISTS ${CMAKE_SOURCE_DIR}/${dir}/${child}/CMakeLists.txt)
+      add_subdirectory(${CMAKE_SOURCE_DIR}/${dir}/${child} ${CMAKE_BINARY_DIR}/${dir}/${child})
+    endif()
+  endforeach()
+endfunction()
+
+# Every library target whose name starts with PREFIX becomes part of the umbrella target.
+function(singback_link_all umbrella prefix)
+  get_property(all GLOBAL PROPERTY SINGBACK_LIBRARIES)
+  foreach(lib ${all})
+    string(FIND ${lib} ${prefix} pos)
+    if(pos EQUAL 0)
+      target_link_libraries(${umbrella} INTERFACE ${lib})
+    endif()
+  endforeach()
+endfunction()
+
+# singback_library(NAME [DEPS ...]): a static library of every .cpp in the calling folder.
+# Headers are included as "folder/Header.h" relative to the layer root (engine/ or game/).
+function(singback_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${name} STATIC ${sources})
+  get_filename_component(layer ${CMAKE_CURRENT_SOURCE_DIR} DIRECTORY)
+  target_include_directories(${name} PUBLIC ${layer})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  set_property(GLOBAL APPEND PROPERTY SINGBACK_LIBRARIES ${name})
+endfunction()
+
+# singback_test(NAME [LIBS ...]): a GoogleTest executable of every .cpp in the calling folder,
+# registered with CTest test by test.
+function(singback_test name)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_compile_definitions(${name} PRIVATE SINGBACK_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+                                             SINGBACK_CONTENT_DIR="${SINGBACK_CONTENT_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+endfunction()
+
+# singback_bench(NAME SOURCE [LIBS ...]): one Google Benchmark executable per measured path.
+function(singback_bench name source)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  add_executable(${name} ${source})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
+  target_compile_definitions(${name} PRIVATE SINGBACK_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+                                             SINGBACK_CONTENT_DIR="${SINGBACK_CONTENT_DIR}")
+endfunction()

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "sequence/Sequence.h"
+
+namespace engine {
+
+class Component;
+class Logger;
+struct Time;
+
+// Runs the sequences of every component. Owned by the Engine, which resumes them once per frame
+// after the updates and stops a component's sequences when its object leaves the scene.
+class SequenceScheduler {
+ public:
+  SequenceScheduler(const Time& time, Logger& log) : time_(time), log_(log) {}
+  SequenceScheduler(const SequenceScheduler&) = delete;
+  SequenceScheduler& operator=(const SequenceScheduler&) = delete;
+  ~SequenceScheduler();
+
+  // Runs `sequence` at once up to its first wait; returns 0 when it already ended.
+  SequenceHandle Start(Component* owner, Sequence sequence);
+  void Stop(SequenceHandle handle);
+  void StopAll(const Component* owner);
+  bool IsRunning(SequenceHandle handle) const;
+  std::size_t RunningCount() const;
+
+  // Resumes every sequence whose wait is over (one step each).
+  void ResumeDue();
+
+ private:
+  struct Entry {
+    SequenceHandle id = 0;
+    Component* owner = nullptr;
+    Sequence::Handle root;
+    Sequence::Handle leaf;  // innermost running sequence; its promise holds the wait
+    bool stopped = false;
+    bool running = false;
+  };
+  bool Due(const Entry& entry) const;
+  // Resumes one entry; afterwards destroys it if it ended or was stopped meanwhile.
+  void Resume(std::size_t index);
+  void Finish(Entry& entry);
+  void Compact();
+
+  const Time& time_;
+  Logger& log_;
+  // Entries are heap-held so that a promise's pointer to its entry's leaf slot stays valid.
+  std::vector<std::unique_ptr<Entry>> entries_;
+  SequenceHandle nextId_ = 1;
+  int resumeDepth_ = 0;
+  bool needsCompact_ = false;
+};
+
+}  // namespace engine
