@@ -1,0 +1,26 @@
+#pragma once
+
+namespace engine {
+
+class AudioMixer;
+class Logger;
+struct AudioEvent;
+
+// Where the mix goes. A device pulls frames from the mixer at its own pace (the sound card's,
+// or the game clock's for the headless device); source time follows what it pulled.
+class AudioDevice {
+ public:
+  virtual ~AudioDevice() = default;
+
+  virtual int SampleRate() const = 0;
+  // Begins pulling from `mixer`, which outlives the device. False, with a logged line, when the
+  // device can't run.
+  virtual bool Start(AudioMixer& mixer, Logger& log) = 0;
+  // Game thread, before every source command and at the end of every frame: the game clock now
+  // reads `gameSeconds`. Only a device driven by the game clock does anything here.
+  virtual void AdvanceTo(double gameSeconds) { (void)gameSeconds; }
+  // Game thread: something a source did (the headless device keeps these for tests).
+  virtual void Record(const AudioEvent& event) { (void)event; }
+};
+
+}  // namespace engine

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "audio/Limiter.h"
+
+namespace engine {
+
+class AudioClip;
+
+// Sums every playing voice into one interleaved stereo float stream and limits it.
+//
+// Threading: the game thread changes voices through the commands below; the device thread
+// calls Render. Both take one mutex, held only for the few microseconds a command or a buffer
+// takes. Render never allocates and never frees: a clip a voice lets go of is released on the
+// game thread (in the command that replaced it or in CollectEnded).
+//
+// A voice is either a source's main voice (clip, loop, mute, volume, position) or a one-shot
+// that belongs to a main voice and follows its mute, volume, pause and stop.
+class AudioMixer {
+ public:
+  using VoiceId = std::uint32_t;  // 0 is no voice
+  enum class VoiceState : std::uint8_t { Stopped, Playing, Paused };
+  // What Play did.
+  enum class PlayResult : std::uint8_t { NoClip, Started, Restarted, Resumed };
+
+  struct Status {
+    VoiceState state = VoiceState::Stopped;
+    std::int64_t frame = 0;  // position in the clip, in device frames
+  };
+
+  explicit AudioMixer(int sampleRate);
+  AudioMixer(const AudioMixer&) = delete;
+  AudioMixer& operator=(const AudioMixer&) = delete;
+
+  int SampleRate() const { return sampleRate_; }
+
+  // Game thread.
+  VoiceId AddVoice();
+  // Frees the voice and its one-shots.
+  void RemoveVoice(VoiceId id);
+  // A different clip stops the voice and moves it to the start; the same clip changes nothing.
+  void SetClip(VoiceId id, std::shared_ptr<const AudioClip> clip);
+  void SetLoop(VoiceId id, bool loop);
+  void SetMute(VoiceId id, bool mute);
+  void SetVolume(VoiceId id, float volume);
+  // Paused: resumes (with its one-shots). Playing: back to the start. Stopped: plays on from the
+  // current position (the start, unless it was moved since the stop).
+  PlayResult Play(VoiceId id);
+  // True when the voice was playing (paused) and now is paused (playing).
+  bool Pause(VoiceId id);
+  bool UnPause(VoiceId id);
+  // Back to the start, its one-shots dropped. True when anything was sounding or paused.
+  bool Stop(VoiceId id);
+  // Clamped to the clip; a position at the clip's end ends the voice on the next buffer (loops
+  // wrap to the start).
+  void Seek(VoiceId id, std::int64_t frame);
+  // Plays `clip` once on top of whatever the voice plays; false when the clip is empty.
+  bool PlayOneShot(VoiceId owner, std::shared_ptr<const AudioClip> clip, float volumeScale);
+  Status GetStatus(VoiceId id) const;
+  // Main voices whose clip ran out since the last call go to `ended`; finished one-shots are
+  // freed (their clips released here, on the caller's thread).
+  void CollectEnded(std::vector<VoiceId>& ended);
+  void SetMasterVolume(float volume);
+
+  // Device thread: the next `frames` frames of the mix, interleaved stereo, each sample within
+  // [-1, 1].
+  void Render(float* out, int frames);
+  // Frames rendered so far (any thread).
+  std::int64_t FramesRendered() const { return framesRendered_.load(std::memory_order_acquire); }
+
+ private:
+  struct Voice {
+    std::shared_ptr<const AudioClip> clip;
+    std::int64_t frame = 0;
+    float volume = 1.0f;  // one-shots: their volume scale
+    VoiceId owner = 0;    // one-shots: the main voice
+    VoiceState state = VoiceState::Stopped;
+    bool inUse = false;
+    bool loop = false;
+    bool mute = false;
+    bool ended = false;
+  };
+
+  Voice* Find(VoiceId id);
+  const Voice* Find(VoiceId id) const;
+  VoiceId Allocate();
+  // Moves the clips of `owner`'s one-shots to `released` and frees the voices.
+  void DropOneShots(VoiceId owner, std::vector<std::shared_ptr<const AudioClip>>& released);
+  void SetOneShotsState(VoiceId owner, VoiceState from, VoiceState to);
+  // Moves the voice and its one-shots from `from` to `to`; false when it was not in `from`.
+  bool Switch(VoiceId id, VoiceState from, VoiceState to);
+  void MixVoice(Voice& voice, float gain, float* out, int frames);
+
+  const int sampleRate_;
+  mutable std::mutex mutex_;
+  std::vector<Voice> voices_;
+  float masterVolume_ = 1.0f;
+  Limiter limiter_;
+  std::atomic<std::int64_t> framesRendered_{0};
+};
+
+}  // namespace engine

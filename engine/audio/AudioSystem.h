@@ -1,0 +1,83 @@
+#pragma once
+
+// Audio for the game: decoded clips, sources on objects, one mixer, one device.
+//
+// Threading. Everything here is called on the game thread except AudioMixer::Render, which the
+// device calls from its own thread (SDL's audio callback) or, headless, from the game thread.
+// Sources never touch the device: each command (play, pause, mute, seek...) changes the source's
+// voice in the mixer under the mixer's mutex and takes effect from the next buffer the device
+// pulls. The callback neither allocates nor frees; clips are released on the game thread.
+//
+// Timing. A source's time is the position of its voice, which only the device moves:
+// - NullAudioDevice (headless): the mix is rendered up to the game clock before every source
+//   command and query and at the end of every frame, so a source started at game time t reads
+//   exactly (now - t) seconds later, follows the time scale, and a command issued inside a
+//   physics tick lands at that tick's time.
+// - SdlAudioDevice: the position follows the frames the sound card actually pulled, in steps of
+//   one device buffer; it does not follow the time scale.
+// A clip that runs out is reported (journal "end") at the end of the frame, or at the next
+// command or query of any source, whichever comes first.
+
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "audio/AudioDevice.h"
+#include "audio/AudioEvent.h"
+#include "audio/AudioMixer.h"
+#include "core/EngineSystem.h"
+
+namespace engine {
+
+class AudioClip;
+class AudioSource;
+class Engine;
+class NullAudioDevice;
+
+// Owns the mixer and the device; add it once with engine.AddSystem<AudioSystem>(engine, device).
+// A device that can't start is logged and replaced by a NullAudioDevice, so the game runs on
+// without sound and source time still advances.
+class AudioSystem : public EngineSystem {
+ public:
+  AudioSystem(Engine& engine, std::unique_ptr<AudioDevice> device);
+  ~AudioSystem() override;
+  AudioSystem(const AudioSystem&) = delete;
+  AudioSystem& operator=(const AudioSystem&) = delete;
+
+  int SampleRate() const { return mixer_.SampleRate(); }
+  // Decoded at the device rate; a file that fails is logged and comes back as an empty clip.
+  std::shared_ptr<const AudioClip> LoadClip(const std::filesystem::path& path);
+  // Interleaved samples with `channels` channels at `sampleRate`, resampled to the device rate.
+  std::shared_ptr<const AudioClip> MakeClip(std::string name, std::span<const float> samples,
+                                            int channels, int sampleRate) const;
+
+  void SetMasterVolume(float volume) { mixer_.SetMasterVolume(volume); }
+  AudioMixer& Mixer() { return mixer_; }
+  AudioDevice& Device() { return *device_; }
+  // The headless device (its journal and captured samples), or nullptr with a real device.
+  NullAudioDevice* HeadlessDevice() const;
+
+  // Brings the device up to the game clock and reports clips that ran out.
+  void Sync();
+  void EndFrame() override { Sync(); }
+
+ private:
+  friend class AudioSource;
+
+  AudioMixer::VoiceId AddSource(const AudioSource& source);
+  void RemoveSource(AudioMixer::VoiceId voice);
+  void Record(AudioEventKind kind, const AudioSource& source, std::string clip, float position);
+  std::weak_ptr<const void> LifeToken() const { return life_; }
+
+  Engine& engine_;
+  AudioMixer mixer_;                     // declared before the device: it outlives the pulling
+  std::unique_ptr<AudioDevice> device_;  // stops pulling when destroyed
+  std::unordered_map<AudioMixer::VoiceId, const AudioSource*> sources_;
+  std::vector<AudioMixer::VoiceId> ended_;
+  std::shared_ptr<const int> life_ = std::make_shared<const int>(0);
+};
+
+}  // namespace engine

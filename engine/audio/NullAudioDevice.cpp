@@ -1,0 +1,37 @@
+#include "audio/NullAudioDevice.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "audio/AudioMixer.h"
+
+namespace engine {
+
+namespace {
+constexpr int kChunkFrames = 512;
+}  // namespace
+
+bool NullAudioDevice::Start(AudioMixer& mixer, Logger& /*log*/) {
+  mixer_ = &mixer;
+  buffer_.resize(kChunkFrames * 2);
+  return true;
+}
+
+void NullAudioDevice::AdvanceTo(double gameSeconds) {
+  if (mixer_ == nullptr) return;
+  if (!started_) {
+    started_ = true;
+    origin_ = gameSeconds;
+    return;
+  }
+  const auto target =
+      static_cast<std::int64_t>(std::llround((gameSeconds - origin_) * sampleRate_));
+  while (rendered_ < target) {
+    const auto n = static_cast<int>(std::min<std::int64_t>(kChunkFrames, target - rendered_));
+    mixer_->Render(buffer_.data(), n);
+    if (capturing_) captured_.insert(captured_.end(), buffer_.begin(), buffer_.begin() + n * 2);
+    rendered_ += n;
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "audio/AudioDevice.h"
+#include "audio/AudioEvent.h"
+
+namespace engine {
+
+// The headless device: the mix advances with the game clock, exactly the frames of game time
+// that passed (rounded per call from a running total, so it never drifts), and nothing is
+// played. It keeps a journal of what the sources did, and on request the rendered samples.
+class NullAudioDevice : public AudioDevice {
+ public:
+  explicit NullAudioDevice(int sampleRate = 48000) : sampleRate_(sampleRate) {}
+
+  int SampleRate() const override { return sampleRate_; }
+  bool Start(AudioMixer& mixer, Logger& log) override;
+  void AdvanceTo(double gameSeconds) override;
+  void Record(const AudioEvent& event) override { journal_.push_back(event); }
+
+  const std::vector<AudioEvent>& Journal() const { return journal_; }
+  void ClearJournal() { journal_.clear(); }
+  // Keeps every rendered frame (interleaved stereo) from now on.
+  void StartCapture() { capturing_ = true; }
+  const std::vector<float>& Captured() const { return captured_; }
+  void ClearCaptured() { captured_.clear(); }
+
+ private:
+  int sampleRate_;
+  AudioMixer* mixer_ = nullptr;
+  bool started_ = false;  // the first AdvanceTo only sets the origin
+  double origin_ = 0.0;
+  std::int64_t rendered_ = 0;
+  std::vector<float> buffer_;
+  std::vector<AudioEvent> journal_;
+  bool capturing_ = false;
+  std::vector<float> captured_;
+};
+
+}  // namespace engine

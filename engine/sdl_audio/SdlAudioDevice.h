@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+
+#include "audio/AudioDevice.h"
+
+namespace engine {
+
+// The sound card through SDL2: float stereo at 48 kHz, pulled by SDL's audio thread.
+//
+// The buffer is 512 frames (about 10.7 ms at 48 kHz): small enough that a source's time, which
+// moves a buffer at a time, stays within a frame of what the player sees at 60 fps, and large
+// enough that desktop drivers don't underrun. SDL converts if the card wants another format, so
+// clips are always decoded at SampleRate().
+class SdlAudioDevice : public AudioDevice {
+ public:
+  explicit SdlAudioDevice(int sampleRate = 48000, int bufferFrames = 512);
+  ~SdlAudioDevice() override;
+  SdlAudioDevice(const SdlAudioDevice&) = delete;
+  SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
+
+  int SampleRate() const override { return sampleRate_; }
+  // Opens the default output and starts pulling. False, with the reason logged, when SDL has no
+  // working audio (the system then runs on the headless device).
+  bool Start(AudioMixer& mixer, Logger& log) override;
+  // The buffer size SDL granted, in frames (0 before Start).
+  int BufferFrames() const { return grantedFrames_; }
+
+ private:
+  static void Callback(void* user, std::uint8_t* stream, int bytes);
+
+  int sampleRate_;
+  int bufferFrames_;
+  int grantedFrames_ = 0;
+  std::uint32_t device_ = 0;
+  bool subsystemUp_ = false;
+  AudioMixer* mixer_ = nullptr;
+};
+
+}  // namespace engine
