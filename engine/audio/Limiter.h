@@ -2,21 +2,27 @@
 
 namespace engine {
 
-// Keeps the summed mix below full scale without hard clipping. Quiet mixes pass untouched; when
-// a frame would go over the ceiling the gain drops at once to just fit it (no overshoot ever
-// reaches the device), then recovers smoothly over the release time. Both channels share one
-// gain so the stereo image does not shift. Runs on the device thread: no allocation, no locks.
+// Keeps the summed mix inside [-1, 1] without hard clipping. Quiet mixes pass untouched. When
+// the mix goes over the threshold a shared gain (both channels, so the stereo image holds)
+// closes in over about a millisecond and opens again over the release time; what gets past
+// during that millisecond is rounded off by a soft knee that never reaches full scale. No
+// look-ahead, so the limiter adds no latency to the sync between sound and notes.
+// Runs on the device thread: no allocation, no locks.
 class Limiter {
  public:
-  Limiter(int sampleRate, float ceiling = 0.98f, float releaseSeconds = 0.08f);
+  explicit Limiter(int sampleRate, float threshold = 0.9f, float attackSeconds = 0.001f,
+                   float releaseSeconds = 0.08f);
 
   // Limits `frames` interleaved stereo frames in place.
   void Process(float* stereo, int frames);
   float Gain() const { return gain_; }
 
  private:
-  float ceiling_;
-  float releasePerFrame_;
+  float SoftKnee(float x) const;
+
+  float threshold_;
+  float attack_;
+  float release_;
   float gain_ = 1.0f;
 };
 
