@@ -47,17 +47,24 @@ class SkeletonAnimationTest : public testing::Test {
     anim_->CollectDrawItems(list);
     return list;
   }
-  // Centre of the points the given slot draws.
-  Vec2 SlotCentre(const SkeletonDrawList& list, const char* slot) const {
+  // What the given slot draws, or null.
+  const engine::DrawItem* ItemOf(const SkeletonDrawList& list, const char* slot) const {
     const int index = anim_->GetSkeleton()->Data().FindSlot(slot);
     for (const auto& item : list.items) {
-      if (item.slot != index) continue;
-      Vec2 sum;
-      for (Vec2 p : list.Positions(item)) sum = sum + p;
-      return sum * (1.0f / static_cast<float>(item.vertexCount));
+      if (item.slot == index) return &item;
     }
-    ADD_FAILURE() << "slot " << slot << " draws nothing";
-    return {};
+    return nullptr;
+  }
+  // Centre of the points the given slot draws.
+  Vec2 SlotCentre(const SkeletonDrawList& list, const char* slot) const {
+    const engine::DrawItem* item = ItemOf(list, slot);
+    if (item == nullptr) {
+      ADD_FAILURE() << "slot " << slot << " draws nothing";
+      return {};
+    }
+    Vec2 sum;
+    for (Vec2 p : list.Positions(*item)) sum = sum + p;
+    return sum * (1.0f / static_cast<float>(item->vertexCount));
   }
   std::vector<int> DrawnSlots(const SkeletonDrawList& list) const {
     std::vector<int> slots;
@@ -178,16 +185,11 @@ TEST_F(SkeletonAnimationTest, ATranslateTimelineMovesTheSlotInTheWorld) {
 }
 
 TEST_F(SkeletonAnimationTest, SkinsAndAttachmentKeysChangeWhatSlotsShow) {
-  const int hat = anim_->GetSkeleton()->Data().FindSlot("hat");
   const auto hasHat = [&](const SkeletonDrawList& list) {
-    for (const auto& item : list.items) {
-      if (item.slot == hat) return item.spritePath == "characters/hero/hat.png";
-    }
-    return false;
+    const engine::DrawItem* hat = ItemOf(list, "hat");
+    return hat != nullptr && hat->spritePath == "characters/hero/hat.png";
   };
-  const auto bodyColour = [&](const SkeletonDrawList& list) {
-    return list.items[static_cast<std::size_t>(DrawnSlots(list)[1] == 1 ? 1 : 0)].color;
-  };
+  const auto bodyColour = [&](const SkeletonDrawList& list) { return ItemOf(list, "body")->color; };
   EXPECT_FALSE(hasHat(Draw()));  // only the blue skin has a hat
   EXPECT_TRUE(anim_->SetSkin("blue"));
   EXPECT_TRUE(hasHat(Draw()));

@@ -1,6 +1,8 @@
 // Reading skeleton assets: the fixture character, faults reported by key path, shapes, keys.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "core/Logger.h"
