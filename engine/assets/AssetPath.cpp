@@ -1,0 +1,20 @@
+#include "assets/AssetPath.h"
+
+namespace engine {
+
+std::optional<std::string> CheckAssetPath(std::string_view path) {
+  if (path.empty()) return "the path is empty";
+  if (path.find('\0') != std::string_view::npos) return "the path holds a NUL character";
+  if (path.find('\\') != std::string_view::npos) return "the path holds a backslash";
+  if (path.front() == '/') return "the path is absolute";
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    std::size_t end = path.find('/', start);
+    if (end == std::string_view::npos) end = path.size();
+    if (path.substr(start, end - start) == "..") return "the path climbs out with \"..\"";
+    start = end + 1;
+  }
+  return std::nullopt;
+}
+
+}  // namespace engine
