@@ -31,6 +31,7 @@ class AnalyticsService : public EngineSystem {
   void LogEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters);
 
   const std::filesystem::path& EventsFile() const { return file_; }
+  Logger& Log() const { return log_; }
 
  private:
   void Append(const std::string& line);

@@ -31,16 +31,22 @@ void HouseAdNetwork::Init(std::string appKey, bool consent) {
 }
 
 void HouseAdNetwork::LoadInterstitial() {
-  if (interstitial_ != LoadState::None) return;
-  interstitial_ = LoadState::Loading;
-  pending_.Schedule(time_.realtimeExact + settings_.loadSeconds, [this] {
+  LoadOnRequest(interstitial_, &HouseAdListener::OnInterstitialReady,
+                &HouseAdListener::OnInterstitialLoadFailed);
+}
+
+void HouseAdNetwork::LoadOnRequest(LoadState& state, void (HouseAdListener::*loaded)(),
+                                   void (HouseAdListener::*failed)(const std::string&)) {
+  if (state != LoadState::None) return;
+  state = LoadState::Loading;
+  pending_.Schedule(time_.realtimeExact + settings_.loadSeconds, [this, &state, loaded, failed] {
     const bool filled = initialised_ && RollFill(rng_, settings_);
-    interstitial_ = filled ? LoadState::Ready : LoadState::None;
+    state = filled ? LoadState::Ready : LoadState::None;
     if (!listener_) return;
     if (filled) {
-      listener_->OnInterstitialReady();
+      (listener_->*loaded)();
     } else {
-      listener_->OnInterstitialLoadFailed(initialised_ ? kNoFill : kNotInitialised);
+      (listener_->*failed)(initialised_ ? kNoFill : kNotInitialised);
     }
   });
 }
@@ -112,18 +118,7 @@ void HouseAdNetwork::CloseOverlay() {
 }
 
 void HouseAdNetwork::LoadBanner() {
-  if (banner_ != LoadState::None) return;
-  banner_ = LoadState::Loading;
-  pending_.Schedule(time_.realtimeExact + settings_.loadSeconds, [this] {
-    const bool filled = initialised_ && RollFill(rng_, settings_);
-    banner_ = filled ? LoadState::Ready : LoadState::None;
-    if (!listener_) return;
-    if (filled) {
-      listener_->OnBannerLoaded();
-    } else {
-      listener_->OnBannerLoadFailed(initialised_ ? kNoFill : kNotInitialised);
-    }
-  });
+  LoadOnRequest(banner_, &HouseAdListener::OnBannerLoaded, &HouseAdListener::OnBannerLoadFailed);
 }
 
 void HouseAdNetwork::DisplayBanner() {

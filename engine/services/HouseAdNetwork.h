@@ -65,6 +65,9 @@ class HouseAdNetwork : public EngineSystem {
  private:
   enum class LoadState { None, Loading, Ready };
 
+  // Loads asked for by the game (interstitial, banner): one request at a time per format.
+  void LoadOnRequest(LoadState& state, void (HouseAdListener::*loaded)(),
+                     void (HouseAdListener::*failed)(const std::string&));
   void StartRewardedLoad();
   bool OpenOverlay(AdOverlay::Kind kind, const std::string& placement);
 
