@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "SongDescription.h"
+#include "SongPlan.h"
+
+namespace songgen {
+
+// One health-bar step. The bar runs 0-100 from 50; steps against the player stop at 70 and steps
+// for the player at 20, so only a step that starts below 70 and reaches 100 loses: at 40 the first
+// miss is never fatal (50 -> 90), a run of misses in quick succession is, and a player who hits
+// most notes rests at 10, two misses away from danger.
+inline constexpr double kUnitSlide = 40.0;
+
+// The menu, match and mixed-character records of a song, with keys exactly as the game's records
+// name them and asset references as content-root-relative paths.
+nlohmann::ordered_json MenuRecord(const SongDescription& song);
+nlohmann::ordered_json MatchRecord(const SongDescription& song, const SongPlan& plan);
+nlohmann::ordered_json MixRecord(const SongDescription& song, const SongPlan& plan);
+
+// Writes the records of a song under a content folder: InUISongData/<id>.json and either
+// InGameSongData/<id>.json or, for a mixed-character song, InGameSongDataMixChar/<id>.json.
+void WriteRecords(const SongDescription& song, const SongPlan& plan,
+                  const std::filesystem::path& contentDir);
+
+// The highest score a player can make in PvP on the normal chart: 10 per note and 10 per hold end.
+int MaxPvPScore(const SongPlan& plan);
+
+}  // namespace songgen
