@@ -160,12 +160,15 @@ bool AudioMixer::PlayOneShot(VoiceId owner, std::shared_ptr<const AudioClip> cli
   std::lock_guard lock(mutex_);
   const Voice* main = Find(owner);
   if (main == nullptr || main->owner != 0) return false;
+  // A one-shot on a paused source waits for it to resume, like the ones already playing.
+  const VoiceState state =
+      main->state == VoiceState::Paused ? VoiceState::Paused : VoiceState::Playing;
   const VoiceId id = Allocate();  // may move voices_: `main` is not used past here
   Voice& shot = voices_[id - 1];
   shot.clip = std::move(clip);
   shot.owner = owner;
   shot.volume = volumeScale;
-  shot.state = VoiceState::Playing;
+  shot.state = state;
   return true;
 }
 

@@ -59,7 +59,8 @@ class AudioMixer {
   // Clamped to the clip; a position at the clip's end ends the voice on the next buffer (loops
   // wrap to the start).
   void Seek(VoiceId id, std::int64_t frame);
-  // Plays `clip` once on top of whatever the voice plays; false when the clip is empty.
+  // Plays `clip` once on top of whatever the voice plays (held until it resumes when the voice
+  // is paused); false when the clip is empty.
   bool PlayOneShot(VoiceId owner, std::shared_ptr<const AudioClip> clip, float volumeScale);
   Status GetStatus(VoiceId id) const;
   // Main voices whose clip ran out since the last call go to `ended`; finished one-shots are

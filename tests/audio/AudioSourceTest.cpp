@@ -217,7 +217,10 @@ TEST_F(AudioSourceTest, OneShotsOverlapEachOtherAndTheClipAndFollowTheSource) {
   EXPECT_FLOAT_EQ(at(1.6f), 0.5f * (0.1f + 0.1f));  // first shot over, second still on
   EXPECT_FLOAT_EQ(at(2.2f), 0.5f * 0.1f);           // both shots over
 
-  src.PlayOneShot(click);
+  src.Pause();
+  src.PlayOneShot(click);  // waits for the source to resume
+  Run(0.1f);
+  EXPECT_FLOAT_EQ(out.back(), 0.0f);
   src.Stop();  // drops one-shots too
   Run(0.1f);
   EXPECT_FLOAT_EQ(out.back(), 0.0f);
