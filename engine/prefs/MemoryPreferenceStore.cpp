@@ -1,0 +1,39 @@
+#include "prefs/MemoryPreferenceStore.h"
+
+#include <variant>
+
+namespace engine {
+
+std::optional<StoredPref> MemoryPreferenceStore::Load(std::string_view key) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return std::nullopt;
+  return it->second;
+}
+
+bool MemoryPreferenceStore::Commit(std::span<const PrefWrite> writes) {
+  for (const PrefWrite& write : writes) {
+    StoredPref value;
+    if (const auto* integer = std::get_if<std::int32_t>(&write.value)) {
+      value.integer = *integer;
+    } else {
+      value.kind = PrefKind::Text;
+      value.text = std::get<std::string_view>(write.value);
+    }
+    values_.insert_or_assign(std::string(write.key), std::move(value));
+  }
+  return true;
+}
+
+bool MemoryPreferenceStore::Erase(std::string_view key) {
+  if (auto it = values_.find(key); it != values_.end()) values_.erase(it);
+  return true;
+}
+
+std::vector<PrefEntry> MemoryPreferenceStore::LoadAll() const {
+  std::vector<PrefEntry> entries;
+  entries.reserve(values_.size());
+  for (const auto& [key, value] : values_) entries.push_back({key, value});
+  return entries;
+}
+
+}  // namespace engine

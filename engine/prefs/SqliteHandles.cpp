@@ -1,0 +1,138 @@
+#include "prefs/SqliteHandles.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <system_error>
+
+namespace engine::sqlite {
+
+void DatabaseCloser::operator()(sqlite3* db) const {
+  sqlite3_close_v2(db);
+}
+void StatementFinalizer::operator()(sqlite3_stmt* statement) const {
+  sqlite3_finalize(statement);
+}
+
+namespace {
+
+Database OpenWith(const char* name, int flags, std::string& error) {
+  sqlite3* raw = nullptr;
+  const int rc = sqlite3_open_v2(name, &raw, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+  Database db(raw);
+  if (rc != SQLITE_OK) {
+    error = db ? sqlite3_errmsg(db.get()) : sqlite3_errstr(rc);
+    return nullptr;
+  }
+  sqlite3_extended_result_codes(db.get(), 1);
+  return db;
+}
+
+}  // namespace
+
+Database Open(const std::filesystem::path& file, bool readOnly, std::string& error) {
+  const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  return OpenWith(file.c_str(), flags, error);
+}
+
+Database OpenInMemory(std::string& error) {
+  return OpenWith(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, error);
+}
+
+Statement Prepare(sqlite3* db, std::string_view sql, std::string& error) {
+  sqlite3_stmt* raw = nullptr;
+  const int rc = sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()),
+                                    SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
+  Statement statement(raw);
+  if (rc != SQLITE_OK || !statement) {
+    error = sqlite3_errmsg(db);
+    return nullptr;
+  }
+  return statement;
+}
+
+bool Execute(sqlite3* db, std::string_view sql, std::string& error) {
+  Statement statement = Prepare(db, sql, error);
+  if (!statement) return false;
+  int rc;
+  while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW) {
+  }
+  if (rc != SQLITE_DONE) {
+    error = sqlite3_errmsg(db);
+    return false;
+  }
+  return true;
+}
+
+bool PragmaText(sqlite3* db, std::string_view sql, std::string& result, std::string& error) {
+  Statement statement = Prepare(db, sql, error);
+  if (!statement) return false;
+  result.clear();
+  int rc = sqlite3_step(statement.get());
+  if (rc == SQLITE_ROW) {
+    const auto* text = sqlite3_column_text(statement.get(), 0);
+    if (text) result.assign(reinterpret_cast<const char*>(text));
+    while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW) {
+    }
+  }
+  if (rc != SQLITE_DONE) {
+    error = sqlite3_errmsg(db);
+    return false;
+  }
+  return true;
+}
+
+std::string QuickCheck(sqlite3* db) {
+  std::string result;
+  std::string error;
+  if (!PragmaText(db, "PRAGMA quick_check(1)", result, error)) return error;
+  return result == "ok" ? std::string() : result;
+}
+
+bool CopyDatabase(sqlite3* source, const std::filesystem::path& target, std::string& error) {
+  std::filesystem::path partial = target;
+  partial += ".partial";
+  std::error_code ec;
+  std::filesystem::remove(partial, ec);
+  {
+    Database copy = Open(partial, false, error);
+    if (!copy) return false;
+    sqlite3_backup* backup = sqlite3_backup_init(copy.get(), "main", source, "main");
+    if (!backup) {
+      error = sqlite3_errmsg(copy.get());
+      return false;
+    }
+    const int stepped = sqlite3_backup_step(backup, -1);
+    const int finished = sqlite3_backup_finish(backup);
+    if (stepped != SQLITE_DONE || finished != SQLITE_OK) {
+      error = sqlite3_errstr(stepped != SQLITE_DONE ? stepped : finished);
+      return false;
+    }
+    // A copy of a WAL database is marked WAL too; a rollback journal keeps it one file.
+    std::string mode;
+    if (!PragmaText(copy.get(), "PRAGMA journal_mode=DELETE", mode, error)) return false;
+  }
+  std::filesystem::rename(partial, target, ec);
+  if (ec) {
+    error = ec.message();
+    return false;
+  }
+  SyncFolder(target.parent_path());
+  return true;
+}
+
+void SyncFolder(const std::filesystem::path& folder) {
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+int BindText(sqlite3_stmt* statement, int index, std::string_view text) {
+  // A null pointer would bind SQL NULL, not the empty string.
+  const char* data = text.data() ? text.data() : "";
+  return sqlite3_bind_text64(statement, index, data, text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+}  // namespace engine::sqlite

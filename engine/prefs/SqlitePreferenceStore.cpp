@@ -1,0 +1,218 @@
+#include "prefs/SqlitePreferenceStore.h"
+
+#include <sqlite3.h>
+
+#include <system_error>
+#include <variant>
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Resets a statement when a read or write is done with it, whatever the way out.
+class ResetOnExit {
+ public:
+  explicit ResetOnExit(sqlite3_stmt* statement) : statement_(statement) {}
+  ResetOnExit(const ResetOnExit&) = delete;
+  ResetOnExit& operator=(const ResetOnExit&) = delete;
+  ~ResetOnExit() {
+    sqlite3_reset(statement_);
+    sqlite3_clear_bindings(statement_);
+  }
+
+ private:
+  sqlite3_stmt* statement_;
+};
+
+StoredPref ColumnValue(sqlite3_stmt* statement, int column) {
+  StoredPref value;
+  switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_INTEGER:
+      value.integer = sqlite3_column_int64(statement, column);
+      break;
+    case SQLITE_TEXT: {
+      value.kind = PrefKind::Text;
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+      value.text.assign(text ? text : "",
+                        static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
+      break;
+    }
+    case SQLITE_FLOAT:
+      value.kind = PrefKind::Other;
+      value.text = "the real number " + std::to_string(sqlite3_column_double(statement, column));
+      break;
+    case SQLITE_NULL:
+      value.kind = PrefKind::Other;
+      value.text = "nothing (NULL)";
+      break;
+    default:
+      value.kind = PrefKind::Other;
+      value.text =
+          "a blob of " + std::to_string(sqlite3_column_bytes(statement, column)) + " bytes";
+      break;
+  }
+  return value;
+}
+
+}  // namespace
+
+std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::path& folder,
+                                                                   Logger& log, Options options) {
+  auto store = std::make_unique<SqlitePreferenceStore>(log);
+  const fs::path file = folder / kFileName;
+  std::string error;
+  bool healthy = false;
+  bool usable = true;
+
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  if (ec) {
+    error = "cannot create the folder " + folder.string() + ": " + ec.message();
+    usable = false;
+  }
+
+  StoreRecovery recovery(file, log, std::move(options.now));
+  if (usable && !fs::exists(file, ec)) {
+    recovery.RestoreMissing();
+  } else if (usable) {
+    const std::string problem = recovery.Inspect();
+    healthy = problem.empty();
+    if (!healthy && !recovery.Recover(problem)) {
+      usable = false;
+      error = "the damaged file is still in place";
+    }
+  }
+
+  if (usable && store->Connect(file, options.busyTimeoutMs, error)) {
+    if (healthy && options.backup) recovery.Backup(store->db_.get());
+    return store;
+  }
+  log.Error("Cannot use the preference store " + file.string() + " (" + error +
+            "); this session's progress will not be kept");
+  store = std::make_unique<SqlitePreferenceStore>(log);
+  if (!store->ConnectInMemory(error)) {
+    log.Error("Cannot start an in-memory preference store either: " + error);
+  }
+  return store;
+}
+
+bool SqlitePreferenceStore::Connect(const fs::path& file, int busyTimeoutMs, std::string& error) {
+  db_ = sqlite::Open(file, false, error);
+  if (!db_) return false;
+  sqlite3_busy_timeout(db_.get(), busyTimeoutMs);
+  std::string mode;
+  if (!sqlite::PragmaText(db_.get(), "PRAGMA journal_mode=WAL", mode, error)) return false;
+  if (mode != "wal") {
+    error = "the write-ahead log is not available (journal mode " + mode + ")";
+    return false;
+  }
+  if (!sqlite::Execute(db_.get(), "PRAGMA synchronous=FULL", error)) return false;
+  if (!PrepareStatements(error)) return false;
+  file_ = file;
+  return true;
+}
+
+bool SqlitePreferenceStore::ConnectInMemory(std::string& error) {
+  db_ = sqlite::OpenInMemory(error);
+  return db_ && PrepareStatements(error);
+}
+
+bool SqlitePreferenceStore::PrepareStatements(std::string& error) {
+  // No declared type on `value`: integers and texts keep their own storage class.
+  if (!sqlite::Execute(db_.get(),
+                       "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) "
+                       "WITHOUT ROWID",
+                       error)) {
+    return false;
+  }
+  sqlite3* db = db_.get();
+  select_ = sqlite::Prepare(db, "SELECT value FROM prefs WHERE key = ?1", error);
+  selectAll_ = sqlite::Prepare(db, "SELECT key, value FROM prefs ORDER BY key", error);
+  upsert_ = sqlite::Prepare(db,
+                            "INSERT INTO prefs (key, value) VALUES (?1, ?2) "
+                            "ON CONFLICT (key) DO UPDATE SET value = excluded.value",
+                            error);
+  erase_ = sqlite::Prepare(db, "DELETE FROM prefs WHERE key = ?1", error);
+  begin_ = sqlite::Prepare(db, "BEGIN IMMEDIATE", error);
+  commit_ = sqlite::Prepare(db, "COMMIT", error);
+  rollback_ = sqlite::Prepare(db, "ROLLBACK", error);
+  return select_ && selectAll_ && upsert_ && erase_ && begin_ && commit_ && rollback_;
+}
+
+std::string SqlitePreferenceStore::CheckIntegrity() const {
+  if (!db_) return "no database is open";
+  return sqlite::QuickCheck(db_.get());
+}
+
+std::optional<StoredPref> SqlitePreferenceStore::Load(std::string_view key) const {
+  if (!select_) return std::nullopt;
+  sqlite3_stmt* statement = select_.get();
+  ResetOnExit reset(statement);
+  sqlite::BindText(statement, 1, key);
+  const int rc = sqlite3_step(statement);
+  if (rc == SQLITE_ROW) return ColumnValue(statement, 0);
+  if (rc != SQLITE_DONE) {
+    Log().Error("Cannot read preference \"" + std::string(key) +
+                "\": " + sqlite3_errmsg(db_.get()) + "; reading the default");
+  }
+  return std::nullopt;
+}
+
+bool SqlitePreferenceStore::Step(sqlite3_stmt* statement, std::string_view what,
+                                 std::string_view key) {
+  ResetOnExit reset(statement);
+  if (sqlite3_step(statement) == SQLITE_DONE) return true;
+  Log().Error("Cannot " + std::string(what) + " preference \"" + std::string(key) +
+              "\": " + sqlite3_errmsg(db_.get()));
+  return false;
+}
+
+bool SqlitePreferenceStore::Commit(std::span<const PrefWrite> writes) {
+  if (!upsert_) return false;
+  const std::string_view firstKey = writes.empty() ? std::string_view() : writes.front().key;
+  if (!Step(begin_.get(), "start saving", firstKey)) return false;
+  for (const PrefWrite& write : writes) {
+    sqlite3_stmt* statement = upsert_.get();
+    sqlite::BindText(statement, 1, write.key);
+    if (const auto* integer = std::get_if<std::int32_t>(&write.value)) {
+      sqlite3_bind_int64(statement, 2, *integer);
+    } else {
+      sqlite::BindText(statement, 2, std::get<std::string_view>(write.value));
+    }
+    if (!Step(statement, "save", write.key)) {
+      Step(rollback_.get(), "roll back", write.key);
+      return false;
+    }
+  }
+  if (Step(commit_.get(), "save", firstKey)) return true;
+  // A failed COMMIT may leave the transaction open; end it so the next write starts clean.
+  if (!sqlite3_get_autocommit(db_.get())) Step(rollback_.get(), "roll back", firstKey);
+  return false;
+}
+
+bool SqlitePreferenceStore::Erase(std::string_view key) {
+  if (!erase_) return false;
+  sqlite::BindText(erase_.get(), 1, key);
+  return Step(erase_.get(), "delete", key);
+}
+
+std::vector<PrefEntry> SqlitePreferenceStore::LoadAll() const {
+  std::vector<PrefEntry> entries;
+  if (!selectAll_) return entries;
+  sqlite3_stmt* statement = selectAll_.get();
+  ResetOnExit reset(statement);
+  int rc;
+  while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+    const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    entries.push_back(
+        {std::string(key ? key : "", static_cast<std::size_t>(sqlite3_column_bytes(statement, 0))),
+         ColumnValue(statement, 1)});
+  }
+  if (rc != SQLITE_DONE)
+    Log().Error(std::string("Cannot list preferences: ") + sqlite3_errmsg(db_.get()));
+  return entries;
+}
+
+}  // namespace engine
