@@ -5,10 +5,18 @@
 
 namespace engine {
 
-Engine& Component::GetEngine() const { return gameObject_->GetEngine(); }
-const Time& Component::GetTime() const { return GetEngine().GetTime(); }
-Logger& Component::Log() const { return GetEngine().Log(); }
-Random& Component::Rng() const { return GetEngine().Rng(); }
+Engine& Component::GetEngine() const {
+  return gameObject_->GetEngine();
+}
+const Time& Component::GetTime() const {
+  return GetEngine().GetTime();
+}
+Logger& Component::Log() const {
+  return GetEngine().Log();
+}
+Random& Component::Rng() const {
+  return GetEngine().Rng();
+}
 
 void Component::SetEnabled(bool on) {
   if (enabled_ == on) return;
@@ -29,8 +37,12 @@ SequenceHandle Component::StartSequence(Sequence sequence) {
   return GetEngine().Sequences().Start(this, std::move(sequence));
 }
 
-void Component::StopSequence(SequenceHandle handle) { GetEngine().Sequences().Stop(handle); }
-void Component::StopAllSequences() { GetEngine().Sequences().StopAll(this); }
+void Component::StopSequence(SequenceHandle handle) {
+  GetEngine().Sequences().Stop(handle);
+}
+void Component::StopAllSequences() {
+  GetEngine().Sequences().StopAll(this);
+}
 bool Component::IsRunning(SequenceHandle handle) const {
   return GetEngine().Sequences().IsRunning(handle);
 }

@@ -12,7 +12,9 @@ namespace engine {
 namespace {
 // Frame and tick lengths arrive as floats (0.04f is 0.03999999910...): whole microseconds keep
 // them exact enough that equal frames always add up to whole ticks.
-std::int64_t ToUs(double seconds) { return static_cast<std::int64_t>(std::llround(seconds * 1e6)); }
+std::int64_t ToUs(double seconds) {
+  return static_cast<std::int64_t>(std::llround(seconds * 1e6));
+}
 }  // namespace
 
 Engine::Engine()
@@ -20,7 +22,9 @@ Engine::Engine()
       persistent_(std::make_unique<Scene>("DontDestroyOnLoad")),
       sequences_(time_, log_) {}
 
-Engine::~Engine() { DestroyAll(); }
+Engine::~Engine() {
+  DestroyAll();
+}
 
 void Engine::SetFixedDeltaTime(float seconds) {
   if (!(seconds > 0.0f)) {
@@ -46,7 +50,9 @@ GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
   return obj;
 }
 
-void Engine::Register(Component& component) { components_.push_back(&component); }
+void Engine::Register(Component& component) {
+  components_.push_back(&component);
+}
 
 void Engine::Refresh(Component& c) {
   GameObject& obj = *c.gameObject_;
@@ -96,7 +102,7 @@ void Engine::RunPhysicsTick() {
   }
   ++time_.tickCount;
   time_.inPhysicsTick = false;
-  for (auto& s : systems_) s->AfterPhysicsTick();
+  ForEachSystem([](EngineSystem& s) { s.AfterPhysicsTick(); });
 }
 
 void Engine::RunUpdates() {
@@ -118,7 +124,7 @@ void Engine::Step(float realSeconds) {
   time_.realtimeExact = static_cast<double>(realUs_) * 1e-6;
   time_.unscaledTime = static_cast<float>(time_.realtimeExact);
 
-  for (auto& s : systems_) s->BeginFrame();
+  ForEachSystem([](EngineSystem& s) { s.BeginFrame(); });
   RunPendingStarts();
 
   accumulatorUs_ += gameUs;
@@ -139,8 +145,8 @@ void Engine::Step(float realSeconds) {
   RunPendingStarts();
   RunUpdates();
   sequences_.ResumeDue();
-  for (auto& s : systems_) s->AfterSequences();
-  for (auto& s : systems_) s->EndFrame();
+  ForEachSystem([](EngineSystem& s) { s.AfterSequences(); });
+  ForEachSystem([](EngineSystem& s) { s.EndFrame(); });
   FlushDestroyed();
   CarryOutSceneLoad();
 }
@@ -201,7 +207,7 @@ void Engine::DeliverDestroy(GameObject& object) {
 
 void Engine::ForgetSubtree(GameObject& object) {
   for (auto& child : object.children_) ForgetSubtree(*child);
-  for (auto& s : systems_) s->OnObjectDeleted(object);
+  ForEachSystem([&object](EngineSystem& s) { s.OnObjectDeleted(object); });
   for (auto& c : object.components_) {
     auto it = std::find(components_.begin(), components_.end(), c.get());
     if (it != components_.end()) *it = nullptr;

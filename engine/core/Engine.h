@@ -120,6 +120,11 @@ class Engine {
   void DeliverDestroy(Component& component);
   void ForgetSubtree(GameObject& object);
   void CarryOutSceneLoad();
+  // By index: a system added from inside a callback joins from the next call on.
+  template <class Fn>
+  void ForEachSystem(Fn fn) {
+    for (std::size_t i = 0; i < systems_.size(); ++i) fn(*systems_[i]);
+  }
 
   Logger log_;
   Random random_;

@@ -55,7 +55,8 @@ std::vector<std::unique_ptr<GameObject>>& GameObject::Siblings() {
 
 std::unique_ptr<GameObject> GameObject::Detach() {
   auto& list = Siblings();
-  auto it = std::find_if(list.begin(), list.end(), [this](const auto& p) { return p.get() == this; });
+  auto it =
+      std::find_if(list.begin(), list.end(), [this](const auto& p) { return p.get() == this; });
   std::unique_ptr<GameObject> self = std::move(*it);
   list.erase(it);
   return self;
@@ -113,7 +114,9 @@ void GameObject::SetSiblingIndex(int index) {
   list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), std::move(self));
 }
 
-void GameObject::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(Siblings().size())); }
+void GameObject::SetAsLastSibling() {
+  SetSiblingIndex(static_cast<int>(Siblings().size()));
+}
 
 GameObject* GameObject::Find(std::string_view path) const {
   const std::size_t slash = path.find('/');

@@ -69,6 +69,14 @@ class GameObject {
     }
     return nullptr;
   }
+  // This object's own components of type T, appended to `out` (which the caller may reuse).
+  template <class T>
+  void GetComponents(std::vector<T*>& out) const {
+    for (const auto& c : components_) {
+      if (c->destroyRequested_) continue;
+      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    }
+  }
   // This object first, then its descendants depth-first in sibling order.
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const {

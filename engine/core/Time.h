@@ -13,8 +13,8 @@ struct Time {
   float unscaledDeltaTime = 0.0f;  // real seconds of this frame
   float fixedDeltaTime = 0.02f;    // physics tick length, a setting
   float timeScale = 1.0f;
-  double timeExact = 0.0;          // game time in double precision, for long waits
-  double realtimeExact = 0.0;      // real time in double precision
+  double timeExact = 0.0;      // game time in double precision, for long waits
+  double realtimeExact = 0.0;  // real time in double precision
   std::int64_t frameCount = 0;
   std::int64_t tickCount = 0;
   int targetFrameRate = -1;  // frames per second the window loop aims for; -1: as fast as vsync
