@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <simdjson.h>
+
+#include "charts/ChartSchedule.h"
+#include "charts/NoteOrder.h"
+
+namespace engine {
+class Logger;
+}
+
+namespace game {
+
+// Turns chart text into a note schedule. Works without a scene: the chart component, the chart
+// tool and the tests all read through it.
+//
+// A reader is reused from read to read: it keeps its parser and working lists, so reading charts
+// of similar size allocates almost nothing. The JSON nodes left in a schedule (the song object,
+// the section arrays) live in this reader's parser and are valid until its next read.
+class ChartReader {
+ public:
+  // Reads the chart `text` (named `name` in log lines) into `out`, replacing everything `out`
+  // held. Logs `name` + "name Dif" first and a self-check line for every equal-time pair found
+  // afterwards (none for a correct read).
+  //
+  // Fails, logs an error naming the chart and returns false when the text is not JSON, or the
+  // song object's "notes" or a section's "sectionNotes" is missing or not an array. Then
+  // `out.section` keeps the sections read before the failing one and every other queue and list
+  // is empty. Missing or mistyped values elsewhere read as 0, false or empty text.
+  bool Read(std::string_view name, std::string_view text, ChartSchedule& out, engine::Logger& log);
+
+  // Why the last read failed (empty after a successful read).
+  const std::string& LastError() const { return lastError_; }
+
+ private:
+  bool Fail(std::string_view name, std::string problem, ChartSchedule& out, engine::Logger& log);
+  bool ReadSections(std::string_view name, ChartSchedule& out, engine::Logger& log);
+  void BuildSide(std::vector<Notes>& all, std::vector<float>& raw, std::vector<Notes>& after,
+                 std::vector<float>& times, std::deque<Notes>& noteQueue,
+                 std::deque<float>& timeQueue);
+
+  simdjson::dom::parser parser_;
+  NoteOrder order_;
+  std::string lastError_;
+
+  // Working lists of one read: every note of a side (chart order, then sorted by time) and
+  // every note time of a side, sorted, duplicates kept.
+  std::vector<Notes> dataSongList;
+  std::vector<Notes> dataSongListOpponent;
+  std::vector<float> myArrayRaw;
+  std::vector<float> myArrayOpponentRaw;
+};
+
+}  // namespace game
