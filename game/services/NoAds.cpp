@@ -1,11 +1,16 @@
 #include "services/NoAds.h"
 
 #include "core/GameObject.h"
+#include "ui/Button.h"
 
 namespace game {
 
 void NoAds::Start() {
-  if (hookCloseButton) hookCloseButton([this] { OnClickClose(); });
+  if (closeButton == nullptr) return;
+  // The button may outlive this component: it then does nothing.
+  closeButton->onClick.AddListener([this, alive = LifeToken()] {
+    if (!alive.expired()) OnClickClose();
+  });
 }
 
 void NoAds::OnClickClose() {

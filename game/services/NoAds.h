@@ -1,17 +1,18 @@
 #pragma once
 
-#include <functional>
-
 #include "core/Component.h"
+
+namespace engine {
+class Button;
+}
 
 namespace game {
 
-// The no-ads notice panel: its close button deactivates the panel. The button is hooked when
-// the component starts through `hookCloseButton`, which the scene wiring sets to add a click
-// listener on the panel's close button (the wiring owns the widget).
+// The no-ads notice panel: its close button, hooked when the component starts, deactivates the
+// panel.
 class NoAds : public engine::Component {
  public:
-  std::function<void(std::function<void()> onClick)> hookCloseButton;
+  engine::Button* closeButton = nullptr;
 
   void OnClickClose();
 
