@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "ui/DrawList.h"
+#include "ui/Graphic.h"
+
+namespace engine {
+
+// A line or block of UTF-8 text laid out in the object's rectangle. Texts catch touches by
+// default, like every Graphic; a label on a button hands its touches to the button above it.
+class Text : public Graphic {
+ public:
+  std::string text;
+  int fontSize = 32;  // canvas pixels
+  TextAlignment alignment = TextAlignment::UpperLeft;
+
+  void Collect(DrawList& list) const override;
+};
+
+}  // namespace engine
