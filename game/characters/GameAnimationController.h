@@ -48,7 +48,7 @@ class GameAnimationController : public engine::Singleton<GameAnimationController
   // The character object's local rotation, degrees.
   void SetAnimationRotation(CharacterType type, float rotationZ);
   // World position of the stage slot carrying the character (its parent), which moves the
-  // character with it. A character without a parent is moved itself.
+  // character with it. A character without a slot is an error and stays where it is.
   void SetTransform(CharacterType type, engine::Vec3 position);
   engine::SkeletonAnimation* GetAnimationSkeleton(CharacterType type) const;
 
