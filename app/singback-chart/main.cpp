@@ -1,0 +1,65 @@
+// singback-chart: content checks on charts with the game's own reader.
+//   singback-chart schedule FILE   prints the note schedule the match would play, as JSON
+// Exit status: 0 read, 1 the chart does not read (one line on stderr says why), 2 bad usage.
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "ScheduleJson.h"
+#include "charts/ChartReader.h"
+#include "core/Logger.h"
+
+namespace {
+
+constexpr int kNotRead = 1;
+constexpr int kBadUsage = 2;
+
+bool ReadFile(const std::string& path, std::string& text) {
+  std::error_code ignored;
+  if (std::filesystem::is_directory(path, ignored)) return false;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream buffer;
+  buffer << in.rdbuf();
+  text = std::move(buffer).str();
+  return !in.bad();
+}
+
+int Schedule(const std::string& path) {
+  std::string text;
+  if (!ReadFile(path, text)) {
+    std::fprintf(stderr, "singback-chart: cannot read %s\n", path.c_str());
+    return kNotRead;
+  }
+  engine::Logger log;
+  log.SetEcho(false);
+  log.SetInfoEnabled(false);  // self-check lines are errors and still go through
+  log.SetForward(
+      [](const engine::LogLine& line) { std::fprintf(stderr, "%s\n", line.text.c_str()); });
+  game::ChartReader reader;
+  game::ChartSchedule schedule;
+  if (!reader.Read(path, text, schedule, log)) return kNotRead;
+  std::fputs(chart_tool::ScheduleJson(schedule).c_str(), stdout);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"Chart checks with the game's own chart reader"};
+  app.require_subcommand(1);
+  std::string file;
+  CLI::App* schedule = app.add_subcommand("schedule", "Print the note schedule of a chart as JSON");
+  schedule->add_option("FILE", file, "chart file (JSON)")->required();
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    const int code = app.exit(e);
+    return code == 0 ? 0 : kBadUsage;
+  }
+  return Schedule(file);
+}
