@@ -25,7 +25,10 @@ void DrawListBuilder::Build(Engine& engine, DrawList& list) {
   std::vector<IDrawable*> world;
   for (Scene* scene : {&engine.CurrentScene(), &engine.PersistentScene()}) {
     for (std::size_t i = 0; i < scene->RootCount(); ++i) {
-      scene->Root(i).GetComponentsInChildren(world);
+      // Interface trees hang from root canvases; skipping them keeps this pass to world objects.
+      if (scene->Root(i).GetComponent<Canvas>() == nullptr) {
+        scene->Root(i).GetComponentsInChildren(world);
+      }
     }
   }
   std::erase_if(world, [](IDrawable* d) {
