@@ -33,8 +33,10 @@ enum class TextAlignment {
 
 // A sprite (or a plain colour when `sprite` is empty) stretched over a rectangle.
 struct QuadItem {
-  std::array<Vec2, 4> corners{};  // bottom-left, bottom-right, top-right, top-left
-  float rotation = 0.0f;          // degrees, already applied to the corners
+  // Where the picture's bottom-left, bottom-right, top-right and top-left land (a mirrored
+  // picture has them in mirrored places).
+  std::array<Vec2, 4> corners{};
+  float rotation = 0.0f;  // degrees, already applied to the corners
   Color color;
   std::shared_ptr<const Sprite> sprite;
   // Part shown: horizontal fills from the left, vertical from the bottom, radial clockwise from

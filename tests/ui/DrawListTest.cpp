@@ -6,6 +6,7 @@
 #include "UiFixture.h"
 #include "ui/DrawList.h"
 #include "ui/DrawListBuilder.h"
+#include "ui/SpriteRenderer.h"
 #include "ui/Text.h"
 
 namespace {
@@ -76,4 +77,28 @@ TEST_F(UiFixture, QuadCarriesCornersColourAndFillOfAFilledImage) {
   bar.type = engine::Image::Type::Filled;
   engine::DrawListBuilder::Build(engine, list);
   EXPECT_EQ(std::get<engine::QuadItem>(list.Items()[0].item).fillAmount, 0.25f);
+}
+
+TEST_F(UiFixture, WorldSpriteIsItsPixelsOverPixelsPerUnitAroundItsPivotAndMirrors) {
+  auto sprite = std::make_shared<engine::Sprite>();
+  sprite->nativeSize = {200, 100};
+  sprite->pivot = {0.5f, 0};
+  sprite->pixelsPerUnit = 100;
+  engine::GameObject& note = engine.CreateObject("Note");
+  note.localPosition = {3, 1, 0};
+  auto& renderer = note.AddComponent<engine::SpriteRenderer>();
+  renderer.sprite = sprite;
+  engine::DrawList list;
+  engine::DrawListBuilder::Build(engine, list);
+  ASSERT_EQ(list.Size(), 1u);
+  EXPECT_EQ(list.Items()[0].space, engine::DrawSpace::World);
+  auto quad = std::get<engine::QuadItem>(list.Items()[0].item);
+  EXPECT_EQ(quad.corners[0], (engine::Vec2{2, 1}));
+  EXPECT_EQ(quad.corners[2], (engine::Vec2{4, 2}));
+
+  renderer.flipX = true;
+  engine::DrawListBuilder::Build(engine, list);
+  quad = std::get<engine::QuadItem>(list.Items()[0].item);
+  EXPECT_EQ(quad.corners[0], (engine::Vec2{4, 1})) << "the picture's left edge on the right";
+  EXPECT_EQ(quad.corners[2], (engine::Vec2{2, 2}));
 }
