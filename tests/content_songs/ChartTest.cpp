@@ -105,12 +105,18 @@ TEST_P(SongChartTest, RecordValuesFitTheCharts) {
     const Counts c = CountPlayer(ReadNotes(normal));
     EXPECT_EQ(record_.at("maxPvPScore").get<int>(), 10 * (c.player + c.playerHolds));
   }
-  // On the 0-100 bar that starts at 50, with steps against the player stopping at 70: a step
-  // above 30 can carry the bar from below 70 to the end (a loss is possible), a step below 50
-  // never ends the match on the very first miss.
+  // The match's health bar runs 0-80 and starts at 40; steps against the player stop at 70 and
+  // steps for the player at 20. The step must let the bar climb from the start to a value below
+  // 70 from which one more miss reaches the end (a loss is possible), without the very first
+  // miss ending the match.
   const double unit = record_.at("unitSlide").get<double>();
-  EXPECT_GT(unit, 30.0);
-  EXPECT_LT(unit, 50.0);
+  constexpr double kBarMax = 80.0;
+  constexpr double kBarStart = kBarMax / 2;
+  EXPECT_LT(kBarStart + unit, kBarMax);
+  bool lossPossible = false;
+  for (double v = kBarStart; v < 70.0; v += unit)
+    lossPossible = lossPossible || v + unit >= kBarMax;
+  EXPECT_TRUE(lossPossible);
   const int accuracy = record_.at("accuracyOpponent").get<int>();
   EXPECT_GE(accuracy, 0);
   EXPECT_LE(accuracy, 100);

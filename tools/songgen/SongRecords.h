@@ -8,11 +8,11 @@
 
 namespace songgen {
 
-// One health-bar step. The bar runs 0-100 from 50; steps against the player stop at 70 and steps
-// for the player at 20, so only a step that starts below 70 and reaches 100 loses: at 40 the first
-// miss is never fatal (50 -> 90), a run of misses in quick succession is, and a player who hits
-// most notes rests at 10, two misses away from danger.
-inline constexpr double kUnitSlide = 40.0;
+// One health-bar step. The match's bar runs 0-80 from 40; steps against the player stop at 70
+// and steps for the player at 20, so only a step that starts below 70 and reaches 80 loses. At 20
+// the first miss is never fatal (40 -> 60), the next net miss is (60 -> 80), and a player who hits
+// well rests at 20, three misses away from the end.
+inline constexpr double kUnitSlide = 20.0;
 
 // The menu, match and mixed-character records of a song, with keys exactly as the game's records
 // name them and asset references as content-root-relative paths.
