@@ -117,6 +117,15 @@ TEST_F(AudioGameplayControllTest, MissSoundsArePickedAmongTheThreeAndCutEachOthe
   EXPECT_EQ(heard, (std::set<std::string>{"miss1", "miss2", "miss3"}));
 }
 
+TEST_F(AudioGameplayControllTest, ShortMissListPlaysWhatThereIsAndAnEmptyOneIsLogged) {
+  player->SFX = {Clip("onlyMiss", 0.5f)};
+  player->PlayAudioSFX("missnote");
+  EXPECT_EQ(EventsOf("sfx"), (std::vector<std::string>{"play onlyMiss"}));
+  player->SFX.clear();
+  player->PlayAudioSFX("missnote");
+  EXPECT_EQ(Errors("no miss sound"), 1);
+}
+
 TEST_F(AudioGameplayControllTest, OtherSoundNamesWarnAndPlayNothing) {
   player->PlayAudioSFX("hitnote");
   EXPECT_TRUE(EventsOf("sfx").empty());

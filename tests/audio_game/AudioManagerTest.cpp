@@ -4,6 +4,7 @@
 
 #include "MatchAudioFixture.h"
 #include "audio/AudioManager.h"
+#include "audio/GamepadRumble.h"
 #include "services/RemoteConfigManager.h"
 
 using game::AudioManager;
@@ -123,7 +124,13 @@ TEST_F(AudioManagerTest, VibratesOnlyWhenSwitchedOn) {
 
   manager->vibrate = nullptr;  // headless: logged instead
   manager->Vibrate();
-  EXPECT_TRUE(engine.Log().HasCaptured("vibrate"));
+  EXPECT_EQ(engine.Log().CountCaptured("vibrate"), 1);
+
+  // The desktop rumble with no controller attached falls back to the same line.
+  game::GamepadRumble rumble(engine.Log());
+  manager->vibrate = [&rumble] { rumble.Pulse(); };
+  manager->Vibrate();
+  EXPECT_EQ(engine.Log().CountCaptured("vibrate"), 2);
 }
 
 }  // namespace
