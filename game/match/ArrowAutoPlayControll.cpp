@@ -1,0 +1,27 @@
+#include "match/ArrowAutoPlayControll.h"
+
+#include "core/GameObject.h"
+#include "match/ArrowButtonControll.h"
+#include "match/ButtonAnimator.h"
+#include "match/GameplayArrowControll.h"
+#include "physics2d/Collider2D.h"
+#include "profile/Constants.h"
+
+namespace game {
+
+void ArrowAutoPlayControll::OnTriggerEnter2D(engine::Collider2D& other) {
+  if (!other.GetGameObject().CompareTag(Constants::TAG_ARROW) || mainControll == nullptr) return;
+  mainControll->TouchDown();
+  if (ButtonAnim != nullptr) ButtonAnim->Play("Pressed");
+  const auto* note = other.GetGameObject().GetComponent<GameplayArrowControll>();
+  if (note != nullptr && !note->IsLongNote()) {
+    mainControll->TouchUp();
+    Invoke(releaseDelay, [this] { ChangeAnim(); });
+  }
+}
+
+void ArrowAutoPlayControll::ChangeAnim() {
+  if (ButtonAnim != nullptr) ButtonAnim->Play("Normal");
+}
+
+}  // namespace game

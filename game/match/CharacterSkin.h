@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "assets/Sprite.h"
+
+namespace engine {
+class SkeletonDataAsset;
+}
+
+namespace game {
+
+// What the match takes of a character skin: its skeleton and its portraits ([0] normal, [1] hurt).
+struct CharacterSkin {
+  std::shared_ptr<engine::SkeletonDataAsset> SkinAnimAsset;
+  std::vector<std::shared_ptr<const engine::Sprite>> ExtraImage;
+};
+
+}  // namespace game

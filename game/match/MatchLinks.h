@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "charts/InGameSongData.h"
+#include "match/CharacterSkin.h"
+#include "match/MatchChoice.h"
+#include "match/SongLabels.h"
+
+namespace game {
+
+struct ArrowSkinSprites;
+
+// What the match driver asks of the router, the song catalog and the profile. The scene builder
+// wires each to its owner; an operation that needs one that is not wired logs an error and stops.
+struct MatchLinks {
+  std::function<MatchChoice()> currentChoice;
+  // Loads song `index`'s gameplay record for the current mode; nothing when it fails to load.
+  std::function<std::optional<InGameSongData>(int index)> loadSongInGamePlay;
+  std::function<bool()> isCatalogLoaded;
+  std::function<std::optional<SongLabels>(int index)> songLabels;
+
+  std::function<bool()> isProfileLoaded;
+  std::function<const ArrowSkinSprites*()> currentArrowSkin;
+  std::function<std::optional<CharacterSkin>()> currentBoySkin;
+  std::function<std::optional<CharacterSkin>()> currentGirlSkin;
+  std::function<std::optional<CharacterSkin>()> pvpOpponentSkin;
+  std::function<std::string()> userName;
+  std::function<std::string()> botName;
+};
+
+}  // namespace game

@@ -1,0 +1,213 @@
+#pragma once
+
+#include <array>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "assets/Sprite.h"
+#include "charts/ChartSchedule.h"
+#include "charts/InGameSongData.h"
+#include "core/Math.h"
+#include "core/Singleton.h"
+#include "match/GameMode.h"
+#include "match/MatchLinks.h"
+
+namespace engine {
+class AnalyticsService;
+class AssetDatabase;
+class GameObject;
+class Image;
+class PreferenceStore;
+class Slider;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class ArrowButtonControll;
+class CamController;
+class ObjectPooler;
+class ReadSongData;
+
+// The match screen's controller: the six set-up steps, the note schedule run on the physics
+// tick, scoring and the health bar. Set-up, schedule, scoring and flow live in their own files.
+//
+// The schedule queues are the chart reader's own: step 3 points at them and the tick drains
+// them, so a chart is read only while no match runs.
+class UIGameplayControll : public engine::Singleton<UIGameplayControll> {
+ public:
+  UIGameplayControll();
+
+  // ---- Note schedule (the reader's queues once step 3 ran) ----
+  std::deque<Notes>* dataSong2;
+  std::deque<Notes>* dataSongOpponent2;
+  std::deque<float>* dataTime;
+  std::deque<float>* dataTimeOpponent;
+  std::deque<Section>* section;
+  const SongData2* mySong2;
+  const SongObject* songobj;
+  bool isPlayGame = false;
+  bool isMoveCam = false;
+  int accuracyOpponent = 0;
+  float unitSlide = 0.0f;
+  std::optional<InGameSongData> songInGamePlayCurrent;
+
+  // ---- Scene references (wired by the scene builder) ----
+  std::array<ArrowButtonControll*, 4> BtnArrow{};
+  std::array<engine::GameObject*, 4> topArrow{};
+  engine::GameObject* GameplayPopup = nullptr;
+  engine::GameObject* NormalGameplayUI = nullptr;
+  engine::GameObject* PvPGameplayUI = nullptr;
+  engine::GameObject* LoadingUI = nullptr;
+  engine::GameObject* PauseUI = nullptr;
+  engine::GameObject* RecoverUI = nullptr;
+  engine::GameObject* RetryUI = nullptr;
+  engine::GameObject* WinUI = nullptr;
+  engine::GameObject* GamePlayParent = nullptr;
+  engine::GameObject* winPvP = nullptr;
+  engine::GameObject* losePvP = nullptr;
+  engine::GameObject* blackPanel = nullptr;
+  engine::GameObject* x2Btn = nullptr;
+  engine::GameObject* claimBtn = nullptr;
+  engine::GameObject* claimx2Btn = nullptr;
+  engine::Image* BGSpiteRenderer = nullptr;
+  CamController* camController = nullptr;
+  engine::GameObject* talkPos = nullptr;
+  engine::Text* textScoreAndMisses = nullptr;
+  engine::Text* nameRapperAndSong = nullptr;
+  engine::Text* textAccuracy = nullptr;
+  engine::Text* playerScorePvP = nullptr;
+  engine::Text* opponentScorePvP = nullptr;
+  engine::Text* playerNameText = nullptr;
+  engine::Text* opponentNameText = nullptr;
+  engine::Slider* slider = nullptr;
+  engine::Slider* pvpSlider = nullptr;
+  engine::Image* iconBoy = nullptr;
+  engine::Image* iconOpponent = nullptr;
+  engine::Image* iconBoyPvP = nullptr;
+  engine::Image* iconOpponentPvP = nullptr;
+  std::vector<std::shared_ptr<const engine::Sprite>> talkSprite;  // sick, good, bad, shit
+  std::vector<engine::GameObject*> checkMixCharObj;
+  bool isAutoPlay = false;
+  std::vector<engine::GameObject*> autoObjects;
+  engine::GameObject* decor = nullptr;
+  bool showAds = false;
+
+  // ---- Collaborators (wired by the scene builder) ----
+  ObjectPooler* objectPooler = nullptr;
+  ReadSongData* readSongData = nullptr;
+  engine::AssetDatabase* assets = nullptr;
+  engine::PreferenceStore* prefs = nullptr;
+  engine::AnalyticsService* analytics = nullptr;
+  MatchLinks links;
+  // Fills a new decoration object from the template named by a song record; false when there
+  // is no such template.
+  std::function<bool(const std::string& name, engine::GameObject& object)> decorTemplates;
+
+  // ---- Set-up steps, in this order; each is true when done, false when the set-up stops ----
+  bool GetDataSong(int i);
+  bool SetDataSong();
+  bool SetOtherVariable();
+  bool SetDataPlayGame();
+  bool ResetVariable(int i);
+  bool StartPlayGame(int i);
+
+  // ---- Schedule ----
+  void SpawnArrow(bool isOpponent);
+  void MoveBg();
+  // The bot's decision for the next opponent note to reach a button (PvP).
+  bool CanBotHitNote();
+  void SetArrowSkin();
+  void CheckSpawnDecor(const InGameSongData& songData);
+  void SpawnDecor(const std::string& decorTemplate);
+  void DestroyCurrentDecor();
+  void ChangeBGEffect(engine::GameObject& obj2);
+  engine::Sequence PlayAudio(int i);
+
+  // ---- Scoring ----
+  void PlusScore(int s);
+  void PlusOpponentScore(int s);
+  void PlusMisses(int m);
+  void CalculateAccuracy();
+  void PlusSlider(float sl);
+  void Talking(const std::string& str);
+
+  // ---- Flow (the parts the match itself needs) ----
+  engine::Sequence WinGame();
+  void RecoverGame();
+  void LosePvP();
+
+  // ---- Read access for other parts and tests ----
+  GameMode CurGameMode() const;
+  int Score() const { return score_; }
+  int Misses() const { return misses_; }
+  float AccuracyValue() const { return accuracy_; }
+  int OpponentScore() const { return opponentScore_; }
+  int SumNote() const { return sumNote_; }
+  float Timer() const { return timer_; }
+  float TimeSpawn() const { return timeSpawn_; }
+  bool IsSA() const { return isSA_; }
+  bool IsSAO() const { return isSAO_; }
+  int WinGameStarts() const { return winGameStarts_; }
+  const std::deque<bool>& BotHitableNote() const { return botHitableNote_; }
+  const std::array<std::shared_ptr<const engine::Sprite>, 2>& SpriteBoy() const {
+    return spriteBoy_;
+  }
+  const std::array<std::shared_ptr<const engine::Sprite>, 2>& SpriteOpponent() const {
+    return spriteOpponent_;
+  }
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  void Start() override;
+  void FixedUpdate() override;
+
+ private:
+  // Set-up helpers.
+  engine::Sequence FirstLaunchSetUp();
+  engine::Sequence ApplyArrowSkinWhenProfileLoaded();
+  bool RunAllSteps();
+  void BuildBotPlan();
+  std::shared_ptr<const engine::Sprite> LoadSprite(const std::string& path) const;
+  std::shared_ptr<engine::SkeletonDataAsset> LoadSkeleton(const std::string& path) const;
+  std::optional<CharacterSkin> Skin(const std::function<std::optional<CharacterSkin>()>& link,
+                                    const char* what) const;
+  std::string SongId(int index) const;
+  // Scoring helpers.
+  engine::Slider* Bar() const;
+  void ShowScoreAndMisses();
+  void SetIcons(bool playerHurt);
+  // Flow helpers.
+  void StopMatch();
+  void StartWinGame();
+
+  ChartSchedule empty_;  // what the schedule points at before the first chart is taken over
+  float timeSpawn_ = 0.0f;
+  float timeSpawnOpponent_ = 0.0f;
+  bool isSA_ = false;
+  bool isSAO_ = false;
+  float timer_ = -2.0f;
+  int sumNote_ = 0;
+  float sectionTime_ = 0.0f;
+  float sectionTimer_ = 0.0f;
+  float timerCam_ = 0.0f;
+  std::deque<bool> botHitableNote_;
+  std::array<std::shared_ptr<const engine::Sprite>, 2> spriteBoy_{};
+  std::array<std::shared_ptr<const engine::Sprite>, 2> spriteOpponent_{};
+  int score_ = 0;
+  int misses_ = 0;
+  float accuracy_ = 0.0f;
+  int opponentScore_ = 0;
+  int stageIndex_ = 0;
+  int winGameStarts_ = 0;
+  // Flags kept by StopMatch for the continuation.
+  bool stoppedPlayGame_ = false;
+  bool stoppedSA_ = false;
+  bool stoppedSAO_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,157 @@
+// The match driver's note schedule: the physics-tick loop, spawning, camera steps, the PvP bot's
+// decisions, the arrow skin and the song decoration.
+#include <array>
+#include <charconv>
+#include <string>
+#include <string_view>
+
+#include "characters/CamController.h"
+#include "core/Engine.h"
+#include "core/GameObject.h"
+#include "core/Logger.h"
+#include "core/Time.h"
+#include "match/ArrowButtonControll.h"
+#include "match/ArrowSkinSprites.h"
+#include "match/GamePlayHelper.h"
+#include "match/GameplayArrowControll.h"
+#include "match/MatchSchedule.h"
+#include "match/ObjectPooler.h"
+#include "match/UIGameplayControll.h"
+
+namespace game {
+
+void UIGameplayControll::FixedUpdate() {
+  if (!isPlayGame) return;
+  const float tick = GetTime().fixedDeltaTime;
+  timerCam_ += tick;
+  timer_ += tick;
+  if (isMoveCam && timerCam_ >= sectionTimer_ - 1.0f) {
+    MoveBg();
+    sectionTimer_ += sectionTime_;
+  }
+  if (isSA_ && MatchSchedule::IsSpawnDue(timeSpawn_, timer_)) {
+    SpawnArrow(false);
+    ++sumNote_;
+    if (dataTime->empty()) {
+      isSA_ = false;
+    } else {
+      timeSpawn_ = dataTime->front();
+      dataTime->pop_front();
+    }
+  }
+  if (isSAO_ && MatchSchedule::IsSpawnDue(timeSpawnOpponent_, timer_)) {
+    SpawnArrow(true);
+    if (dataTimeOpponent->empty()) {
+      isSAO_ = false;
+    } else {
+      timeSpawnOpponent_ = dataTimeOpponent->front();
+      dataTimeOpponent->pop_front();
+    }
+  }
+  if (!isSA_ && !isSAO_) {
+    isPlayGame = false;
+    StartWinGame();
+  }
+}
+
+void UIGameplayControll::SpawnArrow(bool isOpponent) {
+  std::deque<Notes>& queue = isOpponent ? *dataSongOpponent2 : *dataSong2;
+  if (queue.empty()) return;
+  const Notes note = queue.front();
+  queue.pop_front();
+  const int lane = MatchSchedule::LaneOf(note.type);
+  if (lane < 0) return;
+  if (lane > 3) {
+    Log().Warning("SpawnArrow: lane code " + std::to_string(note.type) + " is not 0-7; skipped");
+    return;
+  }
+  engine::GameObject* marker = topArrow[static_cast<std::size_t>(lane)];
+  if (objectPooler == nullptr || marker == nullptr) {
+    Log().Error("SpawnArrow: the note pool or a spawn marker is not wired");
+    return;
+  }
+  const engine::Vec3 position = GamePlayHelper::ToWorldPos(GetEngine(), marker->Position());
+  engine::GameObject* object = objectPooler->SpawnFromPool("arrow", position, 0.0f);
+  if (object == nullptr) {
+    Log().Error("SpawnArrow: there is no \"arrow\" pool");
+    return;
+  }
+  object->localPosition.z = 0.0f;
+  if (auto* arrow = object->GetComponent<GameplayArrowControll>()) {
+    std::array<char, 32> text{};
+    const auto end = std::to_chars(text.data(), text.data() + text.size(), note.time).ptr;
+    arrow->SetInitImage(note.type, note.length, !isOpponent, static_cast<float>(mySong2->bpm),
+                        std::string_view(text.data(), static_cast<std::size_t>(end - text.data())));
+  }
+}
+
+void UIGameplayControll::MoveBg() {
+  if (section->empty()) return;
+  const bool mustHit = section->front().mustHitSection;
+  section->pop_front();
+  if (camController == nullptr) return;
+  camController->ChangeCameraFollow(mustHit ? CameraTarget::player : CameraTarget::opponent);
+}
+
+bool UIGameplayControll::CanBotHitNote() {
+  if (botHitableNote_.empty()) {
+    // More opponent notes reached the buttons than the plan has entries (none was built).
+    Log().Warning("CanBotHitNote: the bot plan is empty; the note is not played");
+    return false;
+  }
+  const bool hit = botHitableNote_.front();
+  Log().Info(hit ? "True" : "False");
+  botHitableNote_.pop_front();
+  return hit;
+}
+
+void UIGameplayControll::SetArrowSkin() {
+  const ArrowSkinSprites* skin = links.currentArrowSkin ? links.currentArrowSkin() : nullptr;
+  if (skin == nullptr) {
+    Log().Error("SetArrowSkin: there is no equipped arrow skin");
+    return;
+  }
+  for (std::size_t k = 0; k < BtnArrow.size(); ++k) {
+    if (BtnArrow[k] == nullptr) continue;
+    if (k >= skin->ArrowSprite.size() || k >= skin->ArrowAnimator.size()) {
+      Log().Error("SetArrowSkin: the arrow skin has no entry for lane " + std::to_string(k));
+      continue;
+    }
+    BtnArrow[k]->SetSkin(skin->ArrowSprite[k], skin->ArrowAnimator[k]);
+  }
+  if (objectPooler != nullptr) objectPooler->SetSkin(*skin);
+}
+
+void UIGameplayControll::CheckSpawnDecor(const InGameSongData& songData) {
+  DestroyCurrentDecor();
+  if (songData.Decor) SpawnDecor(*songData.Decor);
+}
+
+void UIGameplayControll::SpawnDecor(const std::string& decorTemplate) {
+  if (!decorTemplates) {
+    Log().Error("SpawnDecor: no decoration templates are wired; \"" + decorTemplate +
+                "\" is not shown");
+    return;
+  }
+  engine::GameObject& object = GetEngine().CreateObject("Decor");
+  object.SetPosition({});
+  object.SetRotation(0.0f);
+  if (!decorTemplates(decorTemplate, object)) {
+    Log().Error("SpawnDecor: there is no decoration \"" + decorTemplate + "\"");
+    GetEngine().Destroy(object);
+    return;
+  }
+  decor = &object;
+}
+
+void UIGameplayControll::DestroyCurrentDecor() {
+  if (decor == nullptr) return;
+  GetEngine().Destroy(*decor);
+  decor = nullptr;
+}
+
+void UIGameplayControll::ChangeBGEffect(engine::GameObject& obj2) {
+  obj2.SetAsLastSibling();
+}
+
+}  // namespace game
