@@ -1,0 +1,145 @@
+#include "screens/UIControll.h"
+
+#include <string>
+
+#include "audio/AudioManager.h"
+#include "audio/AudioSource.h"
+#include "core/Engine.h"
+#include "core/GameObject.h"
+#include "core/Logger.h"
+#include "prefs/PreferenceStore.h"
+#include "screens/UILoadingControll.h"
+#include "services/AdManager.h"
+#include "services/BannerAdManager.h"
+
+namespace game {
+
+void UIControll::Start() {
+  GetEngine().SetTargetFrameRate(60);
+  if (AudioManager::Ins != nullptr) AudioManager::Ins->PlayBGM("menu");
+  const int firstTime = prefs != nullptr ? prefs->GetInt(UILoadingControll::kFirstTimeKey, 0) : 0;
+  if (prefs == nullptr) Log().Error("UIControll: no preference store; treated as a first launch");
+  if (firstTime != 0) {
+    ActiveHomeUI(false);
+    return;
+  }
+  isStoryMode = false;
+  freeDiff = 1;
+  currentSongIndex = 0;
+  Show(GamePlayUI, "GamePlayUI", true);
+  if (AudioManager::Ins != nullptr && !AudioManager::Ins->audioSource.empty() &&
+      AudioManager::Ins->audioSource[AudioManager::kMusic] != nullptr) {
+    AudioManager::Ins->audioSource[AudioManager::kMusic]->SetMute(true);
+  }
+  if (BannerAdManager::Instance != nullptr) BannerAdManager::Instance->HideBanner();
+  if (AdManager::Instance != nullptr) AdManager::Instance->ShowBanner(1);
+}
+
+void UIControll::ActiveHomeUI(bool isReloadBanner) {
+  Show(HomeUI, "HomeUI", true);
+  Show(FreeModeUI, "FreeModeUI", false);
+  Show(PvPModeUI, "PvPModeUI", false);
+  Show(StoryModeUI, "StoryModeUI", false);
+  Show(GamePlayUI, "GamePlayUI", false);
+  Show(MixModeUI, "MixModeUI", false);
+  if (isReloadBanner && BannerAdManager::Instance != nullptr) {
+    BannerAdManager::Instance->ShowBanner();
+  }
+  if (AdManager::Instance != nullptr) AdManager::Instance->HideBanner(1);
+  // One check at a time: a later home visit restarts it rather than stacking another.
+  if (dailyCheck_ != 0) StopSequence(dailyCheck_);
+  dailyCheck_ = IsActiveAndEnabled() ? StartSequence(CheckDailyNoti()) : 0;
+  if (AudioManager::Ins != nullptr) AudioManager::Ins->PlayBGM("menu");
+}
+
+void UIControll::ActiveStoryModeUI() {
+  Show(StoryModeUI, "StoryModeUI", true);
+  Show(HomeUI, "HomeUI", false);
+  Show(GamePlayUI, "GamePlayUI", false);
+  MenuBanners();
+}
+
+void UIControll::ActiveFreeModeUI() {
+  Show(FreeModeUI, "FreeModeUI", true);
+  Show(HomeUI, "HomeUI", false);
+  Show(GamePlayUI, "GamePlayUI", false);
+  Show(PvPModeUI, "PvPModeUI", false);
+  Show(MixModeUI, "MixModeUI", false);
+  MenuBanners();
+}
+
+void UIControll::ActiveMixModeUI() {
+  Show(MixModeUI, "MixModeUI", true);
+  Show(FreeModeUI, "FreeModeUI", false);
+  Show(HomeUI, "HomeUI", false);
+  Show(GamePlayUI, "GamePlayUI", false);
+  Show(PvPModeUI, "PvPModeUI", false);
+  MenuBanners();
+}
+
+void UIControll::ActivePvPUI() {
+  Show(PvPModeUI, "PvPModeUI", true);
+  Show(FreeModeUI, "FreeModeUI", false);
+  Show(HomeUI, "HomeUI", false);
+  Show(GamePlayUI, "GamePlayUI", false);
+  Show(MixModeUI, "MixModeUI", false);
+  MenuBanners();
+}
+
+void UIControll::ActiveGamePlayUI() {
+  Show(GamePlayUI, "GamePlayUI", true);
+  Show(FreeModeUI, "FreeModeUI", false);
+  Show(StoryModeUI, "StoryModeUI", false);
+  Show(MixModeUI, "MixModeUI", false);
+  Show(PvPModeUI, "PvPModeUI", false);
+}
+
+void UIControll::ActiveSelectSongUI() {
+  Show(GamePlayUI, "GamePlayUI", false);
+}
+void UIControll::ActiveDailyRewardUI() {
+  Show(DailyRewardUI, "DailyRewardUI", true);
+}
+void UIControll::ActiveShopUI() {
+  Show(ShopUI, "ShopUI", true);
+}
+void UIControll::ActiveSkinShopUI() {
+  Show(ShopUI, "ShopUI", true);
+}
+void UIControll::ActiveSpinUI() {
+  Show(SpinUI, "SpinUI", true);
+}
+void UIControll::ActiveLuckySpinUI() {
+  Show(SpinUI, "SpinUI", true);
+}
+void UIControll::ActiveSettingUI() {
+  Show(SettingUI, "SettingUI", true);
+}
+void UIControll::ActivePvPRecordUI() {
+  Show(PvPRecordUI, "PvPRecordUI", true);
+}
+
+void UIControll::SetMobileFPS() {
+  GetEngine().SetTargetFrameRate(screenRefreshRate);
+}
+
+engine::Sequence UIControll::CheckDailyNoti() {
+  if (!isDataLoaded || !checkNewDay) co_return;
+  co_await engine::WaitUntil{[this] { return isDataLoaded(); }};
+  Show(DailyNoti, "DailyNoti", checkNewDay());
+}
+
+void UIControll::Show(engine::GameObject* panel, const char* name, bool on) {
+  if (panel == nullptr) {
+    Log().Error(std::string("UIControll: ") + name + " is not wired");
+    return;
+  }
+  panel->SetActive(on);
+}
+
+void UIControll::MenuBanners() {
+  if (BannerAdManager::Instance != nullptr) BannerAdManager::Instance->HideBanner();
+  if (AdManager::Instance != nullptr) AdManager::Instance->ShowBanner(1);
+}
+
+}  // namespace game
