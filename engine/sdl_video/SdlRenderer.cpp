@@ -1,0 +1,229 @@
+#include "sdl_video/SdlRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "camera/Camera.h"
+#include "core/Logger.h"
+#include "sdl_video/FillClipper.h"
+#include "sdl_video/ShapeTessellator.h"
+#include "ui/DrawListBuilder.h"
+
+namespace engine {
+
+namespace {
+
+Uint8 Channel(float v) {
+  return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+float Length(Vec2 v) {
+  return std::sqrt(v.x * v.x + v.y * v.y);
+}
+
+Color Times(Color a, Color b) {
+  return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+// The unit square with texture coordinates, as two triangles.
+void UnitQuad(GeometryBatch& out) {
+  out.Add({0, 0}, Color::White(), {0, 1});
+  out.Add({1, 0}, Color::White(), {1, 1});
+  out.Add({1, 1}, Color::White(), {1, 0});
+  out.Add({0, 1}, Color::White(), {0, 0});
+  out.Triangle(0, 1, 2);
+  out.Triangle(0, 2, 3);
+}
+
+TextCache::LineAlign LineAlignOf(TextAlignment a) {
+  switch (a) {
+    case TextAlignment::UpperCenter:
+    case TextAlignment::MiddleCenter:
+    case TextAlignment::LowerCenter:
+      return TextCache::LineAlign::Center;
+    case TextAlignment::UpperRight:
+    case TextAlignment::MiddleRight:
+    case TextAlignment::LowerRight:
+      return TextCache::LineAlign::Right;
+    default:
+      return TextCache::LineAlign::Left;
+  }
+}
+
+// 0 bottom, 0.5 middle, 1 top of the free space of the box.
+float VerticalPlace(TextAlignment a) {
+  switch (a) {
+    case TextAlignment::UpperLeft:
+    case TextAlignment::UpperCenter:
+    case TextAlignment::UpperRight:
+      return 1.0f;
+    case TextAlignment::MiddleLeft:
+    case TextAlignment::MiddleCenter:
+    case TextAlignment::MiddleRight:
+      return 0.5f;
+    default:
+      return 0.0f;
+  }
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer& renderer, Logger& log, std::filesystem::path contentRoot)
+    : renderer_(renderer),
+      log_(log),
+      textures_(renderer, log, contentRoot),
+      texts_(renderer, log, contentRoot) {}
+
+Letterbox SdlRenderer::OutputLetterbox() const {
+  int w = 0;
+  int h = 0;
+  SDL_GetRendererOutputSize(&renderer_, &w, &h);
+  return Letterbox(static_cast<float>(w), static_cast<float>(h));
+}
+
+void SdlRenderer::DrawScene(Engine& engine) {
+  DrawListBuilder::Build(engine, list_);
+  const Camera* camera = Camera::Main(engine);
+  Draw(list_, camera != nullptr ? WorldView(*camera) : WorldView());
+}
+
+void SdlRenderer::Draw(const DrawList& list, const WorldView& world) {
+  const Frame frame{OutputLetterbox(), world};
+  SDL_RenderSetClipRect(&renderer_, nullptr);
+  SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(&renderer_);
+  const SDL_Rect canvas{static_cast<int>(std::lround(frame.box.Left())),
+                        static_cast<int>(std::lround(frame.box.Top())),
+                        static_cast<int>(std::lround(frame.box.Width())),
+                        static_cast<int>(std::lround(frame.box.Height()))};
+  SDL_RenderSetClipRect(&renderer_, &canvas);
+  SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
+  for (const DrawListItem& item : list.Items()) {
+    std::visit(
+        [&](const auto& drawn) {
+          using T = std::decay_t<decltype(drawn)>;
+          if constexpr (std::is_same_v<T, QuadItem>) DrawQuad(drawn, item.space, frame);
+          if constexpr (std::is_same_v<T, TextItem>) DrawText(drawn, item.space, frame);
+          if constexpr (std::is_same_v<T, MeshItem>) DrawMesh(drawn, item.space, frame);
+        },
+        item.item);
+  }
+  SDL_RenderSetClipRect(&renderer_, nullptr);
+  texts_.EndFrame();
+}
+
+void SdlRenderer::DrawQuad(const QuadItem& quad, DrawSpace space, const Frame& frame) {
+  if (quad.color.a <= 0.0f || quad.fillAmount <= 0.0f) return;
+  // Corners in output pixels; the unit square maps onto them as a parallelogram.
+  const Vec2 bl = frame.Map(quad.corners[0], space);
+  const Vec2 right = frame.Map(quad.corners[1], space) - bl;
+  const Vec2 up = frame.Map(quad.corners[3], space) - bl;
+
+  local_.Clear();
+  SDL_Texture* texture = nullptr;
+  const Sprite* sprite = quad.sprite.get();
+  if (sprite != nullptr && sprite->source == Sprite::Source::Vector) {
+    const Vec2 native = sprite->nativeSize;
+    if (native.x <= 0.0f || native.y <= 0.0f) return;
+    const float scale = std::max(Length(right) / native.x, Length(up) / native.y);
+    for (const VectorShape& shape : sprite->shapes) ShapeTessellator::Append(shape, scale, local_);
+    for (auto& v : local_.vertices) v.position = {v.position.x / native.x, v.position.y / native.y};
+  } else {
+    if (sprite != nullptr) {
+      texture = textures_.Get(sprite->imagePath);
+      if (texture == nullptr) return;
+    }
+    UnitQuad(local_);
+  }
+
+  GeometryBatch* placed = &local_;
+  if (quad.fillAmount < 1.0f) {
+    FillClipper::Clip(local_, quad.fillMethod, quad.fillAmount, clipped_);
+    placed = &clipped_;
+  }
+  for (auto& v : placed->vertices) v.position = bl + right * v.position.x + up * v.position.y;
+  Submit(*placed, quad.color, texture);
+}
+
+void SdlRenderer::DrawText(const TextItem& text, DrawSpace space, const Frame& frame) {
+  if (text.text.empty() || text.color.a <= 0.0f) return;
+  const Vec2 bl = frame.Map(text.corners[0], space);
+  const Vec2 right = frame.Map(text.corners[1], space) - bl;
+  const Vec2 up = frame.Map(text.corners[3], space) - bl;
+  const float width = Length(right);
+  const float height = Length(up);
+  if (width <= 0.0f || height <= 0.0f) return;
+  // Glyphs are rasterised at the size they appear, so texts stay sharp in any window.
+  const float canvasWidth = Length(text.corners[1] - text.corners[0]);
+  const float outputPerCanvas = canvasWidth > 0.0f ? width / canvasWidth : 1.0f;
+  const int pixelSize = static_cast<int>(std::lround(text.fontSize * outputPerCanvas));
+  const TextCache::Rendered r =
+      texts_.Get(text.text, pixelSize, static_cast<int>(width), LineAlignOf(text.alignment));
+  if (r.texture == nullptr) return;
+
+  const Vec2 ux = right * (1.0f / width);
+  const Vec2 uy = up * (1.0f / height);
+  const float w = static_cast<float>(r.width);
+  const float h = static_cast<float>(r.height);
+  float x = 0.0f;
+  switch (LineAlignOf(text.alignment)) {
+    case TextCache::LineAlign::Left:
+      x = 0.0f;
+      break;
+    case TextCache::LineAlign::Center:
+      x = (width - w) * 0.5f;
+      break;
+    case TextCache::LineAlign::Right:
+      x = width - w;
+      break;
+  }
+  const float y = (height - h) * VerticalPlace(text.alignment);
+  const Vec2 origin = bl + ux * x + uy * y;
+  local_.Clear();
+  local_.Add(origin, Color::White(), {0, 1});
+  local_.Add(origin + ux * w, Color::White(), {1, 1});
+  local_.Add(origin + ux * w + uy * h, Color::White(), {1, 0});
+  local_.Add(origin + uy * h, Color::White(), {0, 0});
+  local_.Triangle(0, 1, 2);
+  local_.Triangle(0, 2, 3);
+  Submit(local_, text.color, r.texture);
+}
+
+void SdlRenderer::DrawMesh(const MeshItem& mesh, DrawSpace space, const Frame& frame) {
+  if (mesh.color.a <= 0.0f || mesh.indices.empty()) return;
+  SDL_Texture* texture = nullptr;
+  const bool textured = !mesh.imagePath.empty();
+  if (textured) {
+    texture = textures_.Get(mesh.imagePath);
+    if (texture == nullptr || mesh.uvs.size() != mesh.positions.size()) return;
+  }
+  local_.Clear();
+  for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
+    local_.Add(frame.Map(mesh.positions[i], space), Color::White(),
+               textured ? mesh.uvs[i] : Vec2{});
+  }
+  for (std::uint16_t index : mesh.indices) {
+    if (index >= mesh.positions.size()) return;  // a broken mesh draws nothing rather than junk
+    local_.indices.push_back(index);
+  }
+  Submit(local_, mesh.color, texture);
+}
+
+void SdlRenderer::Submit(const GeometryBatch& batch, Color tint, SDL_Texture* texture) {
+  if (batch.indices.empty()) return;
+  vertices_.clear();
+  for (const auto& v : batch.vertices) {
+    const Color c = Times(v.color, tint);
+    vertices_.push_back({{v.position.x, v.position.y},
+                         {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)},
+                         {v.uv.x, v.uv.y}});
+  }
+  if (SDL_RenderGeometry(&renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                         batch.indices.data(), static_cast<int>(batch.indices.size())) != 0 &&
+      !geometryFailed_) {
+    geometryFailed_ = true;  // once: the same fault would repeat every frame
+    log_.Warning(std::string("Drawing failed: ") + SDL_GetError());
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include <SDL.h>
+
+#include "sdl_video/GeometryBatch.h"
+#include "sdl_video/Letterbox.h"
+#include "sdl_video/TextCache.h"
+#include "sdl_video/TextureCache.h"
+#include "sdl_video/WorldView.h"
+#include "ui/DrawList.h"
+
+namespace engine {
+
+class Engine;
+class Logger;
+
+// Draws a frame's DrawList with one SDL renderer (a window's, or the software renderer of an
+// offscreen surface). The canvas is letterboxed into the renderer's output: the bars are black
+// and nothing spills into them. Items draw in list order; world items go through the WorldView
+// given for the frame, canvas items straight onto the canvas. Vector sprites become triangles
+// sized to the output, image files and texts become textures (cached per renderer), skeleton
+// meshes are drawn as they come. Colours tint; fill amounts cut the geometry.
+class SdlRenderer {
+ public:
+  // `renderer` must outlive this object.
+  SdlRenderer(SDL_Renderer& renderer, Logger& log, std::filesystem::path contentRoot);
+
+  // Clears the output and draws `list`. Does not present.
+  void Draw(const DrawList& list, const WorldView& world);
+  // Builds the scene's draw list and draws it, world items through the main camera.
+  void DrawScene(Engine& engine);
+  // The letterbox of the renderer's output as it is now.
+  Letterbox OutputLetterbox() const;
+
+  SDL_Renderer& Renderer() const { return renderer_; }
+  TextureCache& Textures() { return textures_; }
+  TextCache& Texts() { return texts_; }
+
+ private:
+  struct Frame {
+    Letterbox box;
+    WorldView world;
+    Vec2 Map(Vec2 p, DrawSpace space) const {
+      return box.CanvasToTarget(space == DrawSpace::World ? world.ToCanvas(p) : p);
+    }
+  };
+
+  void DrawQuad(const QuadItem& quad, DrawSpace space, const Frame& frame);
+  void DrawText(const TextItem& text, DrawSpace space, const Frame& frame);
+  void DrawMesh(const MeshItem& mesh, DrawSpace space, const Frame& frame);
+  // Sends `batch` (positions already in output pixels) tinted by `tint`.
+  void Submit(const GeometryBatch& batch, Color tint, SDL_Texture* texture);
+
+  SDL_Renderer& renderer_;
+  Logger& log_;
+  TextureCache textures_;
+  TextCache texts_;
+  DrawList list_;
+  GeometryBatch local_;
+  GeometryBatch clipped_;
+  std::vector<SDL_Vertex> vertices_;
+  bool geometryFailed_ = false;
+};
+
+}  // namespace engine
