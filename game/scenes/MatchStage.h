@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+
+namespace engine {
+class GameObject;
+class Slider;
+}  // namespace engine
+
+namespace game {
+
+class ArrowAutoPlayControll;
+class ArrowButtonControll;
+class ObjectPooler;
+
+// What MatchStageBuilder made, for the scene that wires the rest and for tests.
+struct MatchStage {
+  engine::GameObject* playField = nullptr;  // GamePlayParent
+  engine::GameObject* noteWorld = nullptr;  // the notes' space, holds the pooler
+  ObjectPooler* pooler = nullptr;
+  std::array<ArrowButtonControll*, 4> buttons{};
+  std::array<engine::GameObject*, 4> markers{};
+  std::array<ArrowAutoPlayControll*, 4> autoPlay{};
+  engine::GameObject* wall = nullptr;
+  engine::GameObject* talkPos = nullptr;
+  engine::Slider* slider = nullptr;
+  engine::Slider* pvpSlider = nullptr;
+};
+
+}  // namespace game

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "scenes/MatchStage.h"
+
+namespace engine {
+class GameObject;
+class PreferenceStore;
+}  // namespace engine
+
+namespace game {
+
+class UIGameplayControll;
+
+// Lays out the play field of the match screen and wires it into the match driver: four lane
+// buttons with their trigger areas and auto-play areas, the spawn markers, the wall below the
+// buttons, the note and popup pools, both overlays with their health bars, texts and icons.
+//
+// Scale: the markers sit chart speed x 1300 interface pixels above the buttons and notes fall
+// chart speed x 10 world units per second, so one world unit is 130 interface pixels and every
+// note reaches its button one second after it spawns, whatever the chart speed.
+class MatchStageBuilder {
+ public:
+  static constexpr float kPixelsPerWorldUnit = 130.0f;
+  static constexpr float kButtonRowY = 150.0f;
+  static constexpr float kButtonSize = 110.0f;
+  // Far enough below the buttons that the longest hold line passes them before its head meets
+  // the wall (a hold line is 1.3 pixels per millisecond).
+  static constexpr float kWallDepth = 4000.0f;
+  // Every song's health step is 20, and a loss needs a bar maximum below 70 + step.
+  static constexpr float kBarMax = 80.0f;
+  static constexpr int kNotePoolSize = 160;
+  static constexpr int kPopupPoolSize = 24;
+
+  // `panel` is the match screen (under a canvas); `stage` receives the rating anchor (a world
+  // object beside the characters), or the panel when null.
+  static MatchStage Build(engine::GameObject& panel, UIGameplayControll& driver,
+                          engine::PreferenceStore* prefs, engine::GameObject* stage = nullptr);
+
+ private:
+  static void BuildNote(engine::GameObject& note, UIGameplayControll& driver,
+                        engine::PreferenceStore* prefs);
+  static void BuildPopup(engine::GameObject& popup, engine::GameObject* talkPos);
+  static ArrowButtonControll& BuildButton(engine::GameObject& row, int lane, MatchStage& stage);
+  static void BuildOverlays(engine::GameObject& panel, UIGameplayControll& driver,
+                            MatchStage& stage);
+};
+
+}  // namespace game
