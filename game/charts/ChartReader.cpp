@@ -13,49 +13,33 @@ namespace {
 
 using simdjson::dom::array;
 using simdjson::dom::element;
-using simdjson::dom::element_type;
 
 // Doubles at or beyond this magnitude round to infinity as floats. Narrowed by hand because a
 // cast of an out-of-range double is undefined, and chart numbers are whatever the file says.
 constexpr double kFloatOverflow = 0x1.ffffffp127;
 
-float ReadFloat(element value) {
-  switch (value.type()) {
-    case element_type::DOUBLE: {
-      const double d = value.get_double().value_unsafe();
-      if (std::fabs(d) < kFloatOverflow) return static_cast<float>(d);
-      return d > 0 ? std::numeric_limits<float>::infinity()
-                   : -std::numeric_limits<float>::infinity();
-    }
-    case element_type::INT64:
-      return static_cast<float>(value.get_int64().value_unsafe());
-    case element_type::UINT64:
-      return static_cast<float>(value.get_uint64().value_unsafe());
-    default:
-      return 0.0f;
-  }
+// Read as a double first and then narrowed, as the chart's number is a decimal double.
+inline float ReadFloat(element value) {
+  double d = 0.0;
+  if (value.get_double().get(d) != simdjson::SUCCESS) return 0.0f;
+  if (std::fabs(d) < kFloatOverflow) return static_cast<float>(d);
+  return d > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
 }
 
 // Whole numbers out of the 32-bit range saturate; fractions are cut towards zero.
-int32_t ReadInt(element value) {
+inline int32_t ReadInt(element value) {
   constexpr int64_t kMin = std::numeric_limits<int32_t>::min();
   constexpr int64_t kMax = std::numeric_limits<int32_t>::max();
-  switch (value.type()) {
-    case element_type::INT64: {
-      const int64_t i = value.get_int64().value_unsafe();
-      return static_cast<int32_t>(i < kMin ? kMin : (i > kMax ? kMax : i));
-    }
-    case element_type::UINT64:
-      return static_cast<int32_t>(kMax);
-    case element_type::DOUBLE: {
-      const double d = value.get_double().value_unsafe();
-      if (!(d > static_cast<double>(kMin) - 1.0)) return static_cast<int32_t>(kMin);
-      if (!(d < static_cast<double>(kMax) + 1.0)) return static_cast<int32_t>(kMax);
-      return static_cast<int32_t>(d);
-    }
-    default:
-      return 0;
+  int64_t i = 0;
+  if (value.get_int64().get(i) == simdjson::SUCCESS) {
+    return static_cast<int32_t>(i < kMin ? kMin : (i > kMax ? kMax : i));
   }
+  if (value.is_uint64()) return static_cast<int32_t>(kMax);  // beyond int64: only positive
+  double d = 0.0;
+  if (value.get_double().get(d) != simdjson::SUCCESS) return 0;
+  if (!(d > static_cast<double>(kMin) - 1.0)) return static_cast<int32_t>(kMin);
+  if (!(d < static_cast<double>(kMax) + 1.0)) return static_cast<int32_t>(kMax);
+  return static_cast<int32_t>(d);
 }
 
 // Keyed values of an object; a missing key (or a node that is not an object) reads as 0 / false.
@@ -76,22 +60,18 @@ bool BoolField(element object, std::string_view key) {
 
 // A note entry: [time, lane code, hold length]; missing elements (or an entry that is not an
 // array at all) read as 0 and elements past the third are ignored.
-Notes ReadEntry(element entry) {
+inline Notes ReadEntry(element entry) {
   Notes note;
   array values;
   if (entry.get_array().get(values) != simdjson::SUCCESS) return note;
-  int index = 0;
-  for (element value : values) {
-    if (index == 0) {
-      note.time = ReadFloat(value);
-    } else if (index == 1) {
-      note.type = ReadInt(value);
-    } else {
-      note.length = ReadFloat(value);
-      break;
-    }
-    ++index;
-  }
+  auto it = values.begin();
+  const auto end = values.end();
+  if (it == end) return note;
+  note.time = ReadFloat(*it);
+  if (++it == end) return note;
+  note.type = ReadInt(*it);
+  if (++it == end) return note;
+  note.length = ReadFloat(*it);
   return note;
 }
 
@@ -114,10 +94,8 @@ bool ChartReader::Read(std::string_view name, std::string_view text, ChartSchedu
   log.Info(std::string(name) + "name Dif");
   lastError_.clear();
   out.Clear();
-  dataSongList.clear();
-  dataSongListOpponent.clear();
-  myArrayRaw.clear();
-  myArrayOpponentRaw.clear();
+  sides_[0].Clear();
+  sides_[1].Clear();
 
   element root;
   if (auto error = parser_.parse(text.data(), text.size()).get(root)) {
@@ -143,10 +121,9 @@ bool ChartReader::Read(std::string_view name, std::string_view text, ChartSchedu
 
   if (!ReadSections(name, out, log)) return false;
 
-  BuildSide(dataSongList, myArrayRaw, out.dataSongListAfter, out.myArray, out.dataSong,
-            out.dataTime);
-  BuildSide(dataSongListOpponent, myArrayOpponentRaw, out.dataSongListOpponentAfter,
-            out.myArrayOpponent, out.dataSongOpponent, out.dataTimeOpponent);
+  BuildSide(sides_[0], out.dataSongListAfter, out.myArray, out.dataSong, out.dataTime);
+  BuildSide(sides_[1], out.dataSongListOpponentAfter, out.myArrayOpponent, out.dataSongOpponent,
+            out.dataTimeOpponent);
 
   SelfCheck(out.myArray, "myArray false", log);
   SelfCheck(out.myArrayOpponent, "myArrayOpponent false", log);
@@ -169,26 +146,27 @@ bool ChartReader::ReadSections(std::string_view name, ChartSchedule& out, engine
       const Notes note = ReadEntry(entry);
       // Codes 0-3 belong to the side that owns the section, 4-7 to the other side; the rule
       // places codes outside 0-7 too.
-      const bool opponent = section.mustHitSection ? note.type > 3 : note.type < 4;
-      (opponent ? dataSongListOpponent : dataSongList).push_back(note);
+      // Written as one comparison so that the side is picked without a branch: chart sides
+      // alternate too often for a branch to be guessed.
+      const bool opponent = (note.type > 3) == section.mustHitSection;
+      sides_[static_cast<std::size_t>(opponent)].Add(note);
     }
     ++index;
   }
   return true;
 }
 
-void ChartReader::BuildSide(std::vector<Notes>& all, std::vector<float>& raw,
-                            std::vector<Notes>& after, std::vector<float>& times,
+void ChartReader::BuildSide(NoteOrder& side, std::vector<Notes>& after, std::vector<float>& times,
                             std::deque<Notes>& noteQueue, std::deque<float>& timeQueue) {
-  order_.SortKeepingLastPerTime(all, after);
-  raw.resize(all.size());
-  for (std::size_t i = 0; i < all.size(); ++i) raw[i] = all[i].time;
+  side.KeepLastPerTime(after);
   // The distinct times are the kept notes' own times: a time entry always matches its note,
   // even where -0 and +0 meet in one time.
   times.resize(after.size());
-  for (std::size_t i = 0; i < after.size(); ++i) times[i] = after[i].time;
+  for (std::size_t i = 0; i < after.size(); ++i) {
+    times[i] = after[i].time;
+    timeQueue.push_back(Round5(after[i].time / 1000.0f));
+  }
   noteQueue.assign(after.begin(), after.end());
-  for (float t : times) timeQueue.push_back(Round5(t / 1000.0f));
 }
 
 bool ChartReader::Fail(std::string_view name, std::string problem, ChartSchedule& out,
@@ -197,8 +175,8 @@ bool ChartReader::Fail(std::string_view name, std::string problem, ChartSchedule
   std::deque<Section> sections = std::move(out.section);
   out.Clear();
   out.section = std::move(sections);
-  dataSongList.clear();
-  dataSongListOpponent.clear();
+  sides_[0].Clear();
+  sides_[1].Clear();
   lastError_ = "chart \"" + std::string(name) + "\" " + std::move(problem);
   log.Error(lastError_);
   return false;

@@ -39,20 +39,15 @@ class ChartReader {
  private:
   bool Fail(std::string_view name, std::string problem, ChartSchedule& out, engine::Logger& log);
   bool ReadSections(std::string_view name, ChartSchedule& out, engine::Logger& log);
-  void BuildSide(std::vector<Notes>& all, std::vector<float>& raw, std::vector<Notes>& after,
-                 std::vector<float>& times, std::deque<Notes>& noteQueue,
-                 std::deque<float>& timeQueue);
+  void BuildSide(NoteOrder& side, std::vector<Notes>& after, std::vector<float>& times,
+                 std::deque<Notes>& noteQueue, std::deque<float>& timeQueue);
 
   simdjson::dom::parser parser_;
-  NoteOrder order_;
   std::string lastError_;
 
-  // Working lists of one read: every note of a side (chart order, then sorted by time) and
-  // every note time of a side, sorted, duplicates kept.
-  std::vector<Notes> dataSongList;
-  std::vector<Notes> dataSongListOpponent;
-  std::vector<float> myArrayRaw;
-  std::vector<float> myArrayOpponentRaw;
+  // Every note of one read, player side first: they hold what the original lists of all notes
+  // and all note times per side held, in the form the ordering needs.
+  NoteOrder sides_[2];
 };
 
 }  // namespace game

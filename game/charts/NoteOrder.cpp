@@ -5,42 +5,53 @@
 namespace game {
 
 namespace {
-bool EarlierThan(const Notes& a, const Notes& b) {
-  return a.time < b.time;
+
+// Appends in ascending order; a note with the same time as the last one replaces it, so the
+// last of every equal-time run survives.
+inline void KeepLast(std::vector<Notes>& kept, const Notes& note) {
+  if (!kept.empty() && kept.back().time == note.time) {
+    kept.back() = note;
+  } else {
+    kept.push_back(note);
+  }
 }
+
 }  // namespace
 
-void NoteOrder::SortKeepingLastPerTime(std::vector<Notes>& notes, std::vector<Notes>& kept) {
-  kept.clear();
-  if (notes.empty()) return;
-
-  // Keep the entries that continue the running order in place and set the others aside. Every
-  // kept entry sharing a stray's time comes before that stray in chart order (the running order
-  // had already passed that time when the stray came), so merging with kept entries first on
-  // ties is a stable sort of the whole side.
+void NoteOrder::Clear() {
+  ordered_.clear();
   strays_.clear();
-  std::size_t ordered = 1;
-  for (std::size_t i = 1; i < notes.size(); ++i) {
-    if (notes[i].time >= notes[ordered - 1].time) {
-      notes[ordered++] = notes[i];
+}
+
+void NoteOrder::KeepLastPerTime(std::vector<Notes>& kept) {
+  kept.clear();
+  kept.reserve(ordered_.size() + strays_.size());
+  if (strays_.empty()) {
+    for (const Notes& note : ordered_) KeepLast(kept, note);
+    return;
+  }
+  // Every ordered entry sharing a stray's time came before that stray in chart order (the
+  // running order had already passed that time when the stray came), so taking ordered entries
+  // first on ties, and strays in their own chart order, is a stable sort of the side.
+  std::stable_sort(strays_.begin(), strays_.end(),
+                   [](const Notes& a, const Notes& b) { return a.time < b.time; });
+  std::size_t i = 0;
+  std::size_t j = 0;
+  while (i < ordered_.size() && j < strays_.size()) {
+    if (strays_[j].time < ordered_[i].time) {
+      KeepLast(kept, strays_[j++]);
     } else {
-      strays_.push_back(notes[i]);
+      KeepLast(kept, ordered_[i++]);
     }
   }
-  if (!strays_.empty()) {
-    std::stable_sort(strays_.begin(), strays_.end(), EarlierThan);
-    merged_.resize(notes.size());
-    std::merge(notes.begin(), notes.begin() + static_cast<std::ptrdiff_t>(ordered), strays_.begin(),
-               strays_.end(), merged_.begin(), EarlierThan);
-    notes.swap(merged_);
-  }
+  for (; i < ordered_.size(); ++i) KeepLast(kept, ordered_[i]);
+  for (; j < strays_.size(); ++j) KeepLast(kept, strays_[j]);
+}
 
-  kept.reserve(notes.size());
-  const std::size_t last = notes.size() - 1;
-  for (std::size_t i = 0; i < last; ++i) {
-    if (notes[i + 1].time != notes[i].time) kept.push_back(notes[i]);
-  }
-  kept.push_back(notes[last]);
+void NoteOrder::SortKeepingLastPerTime(const std::vector<Notes>& notes, std::vector<Notes>& kept) {
+  Clear();
+  for (const Notes& note : notes) Add(note);
+  KeepLastPerTime(kept);
 }
 
 }  // namespace game

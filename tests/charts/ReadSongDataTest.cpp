@@ -1,6 +1,10 @@
 // The chart component in a scene, and the rounding the match clock shares with it.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <random>
+
 #include "ChartText.h"
 #include "charts/ReadSongData.h"
 #include "charts/Round5.h"
@@ -44,6 +48,23 @@ TEST(Round5, RoundsToFiveDecimalsWithTiesToEven) {
     EXPECT_EQ(Round5(c.in), c.out) << c.in;
   }
   EXPECT_EQ(Round5(std::numeric_limits<float>::infinity()), std::numeric_limits<float>::infinity());
+}
+
+TEST(Round5, WholeNumberStepMatchesNearbyIntEverywhere) {
+  std::mt19937_64 rng(99);
+  std::uniform_real_distribution<double> wide(-1e7, 1e7);
+  std::uniform_int_distribution<int64_t> halves(-4000000, 4000000);
+  for (int i = 0; i < 200000; ++i) {
+    const double x = i % 2 ? wide(rng) : static_cast<double>(halves(rng)) + 0.5;
+    const double expected = std::nearbyint(x);
+    ASSERT_EQ(RoundHalfEven(x), expected) << x;
+    ASSERT_EQ(std::signbit(RoundHalfEven(x)), std::signbit(expected)) << x;
+  }
+  for (double x : {-0.3, -0.0, 0.0, 0.5, -0.5, 1.5, 2.5, 4503599627370495.5, 1e300, -1e300,
+                   std::numeric_limits<double>::infinity()}) {
+    EXPECT_EQ(RoundHalfEven(x), std::nearbyint(x)) << x;
+    EXPECT_EQ(std::signbit(RoundHalfEven(x)), std::signbit(std::nearbyint(x))) << x;
+  }
 }
 
 }  // namespace
