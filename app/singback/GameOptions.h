@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace singback {
+
+enum class GameModeChoice { Normal, PvP, Mix };
+
+// What the player (or a test) asked for on the command line. The platform reads the first
+// group; the game's scenes read the rest and leave unset choices to the game's own flow.
+struct GameOptions {
+  // Platform.
+  bool headless = false;    // no window, no sound device; fixed 1/60 s frames, as fast as it can
+  bool fullscreen = false;  // --fullscreen; --windowed keeps the default window
+  std::string dataDir;      // empty: the usual data folder
+  std::string contentDir;   // empty: the usual content root
+  std::optional<double> quitAfterSeconds;
+  std::optional<double> screenshotAtSeconds;
+  std::string screenshotPath;
+  std::optional<std::uint64_t> seed;
+
+  // Game.
+  bool autoplay = false;
+  std::string songId;             // empty: none chosen
+  std::optional<int> difficulty;  // 0 easy, 1 normal, 2 hard
+  std::optional<GameModeChoice> mode;
+  std::string chartFile;  // a chart to play in place of the song's own
+};
+
+}  // namespace singback

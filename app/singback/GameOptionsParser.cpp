@@ -1,0 +1,64 @@
+#include "GameOptionsParser.h"
+
+#include <CLI/CLI.hpp>
+
+#include <map>
+#include <utility>
+
+namespace singback {
+
+namespace {
+constexpr int kUsageError = 2;
+}  // namespace
+
+std::optional<int> ParseGameOptions(int argc, const char* const* argv, GameOptions& options) {
+  CLI::App app{"Singback: a rhythm battle game."};
+  app.name("singback");
+
+  bool windowed = false;
+  auto* windowedFlag = app.add_flag("--windowed", windowed, "Play in a window (the default)");
+  app.add_flag("--fullscreen", options.fullscreen, "Play fullscreen (F11 switches while playing)")
+      ->excludes(windowedFlag);
+  app.add_option("--data-dir", options.dataDir, "Folder of the player's progress and screenshots");
+  app.add_option("--content-dir", options.contentDir, "Folder of the game's content")
+      ->check(CLI::ExistingDirectory);
+  app.add_flag("--headless", options.headless,
+               "No window and no sound: run frames of 1/60 s as fast as possible");
+  app.add_flag("--autoplay", options.autoplay, "Let the game play the player's notes");
+  app.add_option("--song", options.songId, "Song id to play");
+  app.add_option("--difficulty", options.difficulty, "0 easy, 1 normal, 2 hard")
+      ->check(CLI::Range(0, 2));
+  const std::map<std::string, GameModeChoice> modes{{"normal", GameModeChoice::Normal},
+                                                    {"pvp", GameModeChoice::PvP},
+                                                    {"mix", GameModeChoice::Mix}};
+  app.add_option("--mode", options.mode, "normal, pvp or mix")
+      ->transform(CLI::CheckedTransformer(modes, CLI::ignore_case));
+  app.add_option("--chart", options.chartFile, "Chart file to play")->check(CLI::ExistingFile);
+  app.add_option("--quit-after", options.quitAfterSeconds, "Quit after this many seconds")
+      ->check(CLI::NonNegativeNumber);
+  std::pair<double, std::string> screenshot;
+  auto* shot = app.add_option("--screenshot", screenshot,
+                              "Save a PNG picture at SECONDS to PATH (also headless)")
+                   ->type_name("SECONDS PATH");
+  app.add_option("--seed", options.seed, "Seed of the game's random numbers");
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp& e) {
+    return app.exit(e);
+  } catch (const CLI::ParseError& e) {
+    app.exit(e);
+    return kUsageError;
+  }
+  if (shot->count() > 0) {
+    if (screenshot.first < 0.0 || screenshot.second.empty()) {
+      std::cerr << "--screenshot: needs a time of 0 or more and a file path\n";
+      return kUsageError;
+    }
+    options.screenshotAtSeconds = screenshot.first;
+    options.screenshotPath = screenshot.second;
+  }
+  return std::nullopt;
+}
+
+}  // namespace singback

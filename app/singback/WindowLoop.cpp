@@ -1,0 +1,68 @@
+// The windowed half of GamePlatform: the real SDL loop, paced by vsync and the game's target
+// frame rate.
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "GamePlatform.h"
+#include "RunSchedule.h"
+#include "core/Engine.h"
+#include "sdl_video/AppState.h"
+#include "sdl_video/FramePacer.h"
+#include "sdl_video/SdlWindow.h"
+
+namespace singback {
+
+namespace {
+// A frame longer than this (a stall, a debugger stop, a dragged window) counts as this long, so
+// the match does not jump ahead by many physics ticks at once.
+constexpr float kLongestFrame = 1.0f / 3.0f;
+
+std::int64_t NowMicros() {
+  return static_cast<std::int64_t>(SDL_GetPerformanceCounter() * 1'000'000.0 /
+                                   static_cast<double>(SDL_GetPerformanceFrequency()));
+}
+}  // namespace
+
+int GamePlatform::RunWindowed(engine::Engine& engine, const GameOptions& options,
+                              const std::filesystem::path& contentRoot,
+                              const std::filesystem::path& dataFolder) {
+  engine::WindowSettings settings;
+  settings.fullscreen = options.fullscreen;
+  settings.contentRoot = contentRoot;
+  settings.screenshotFolder = dataFolder / "screenshots";
+  std::unique_ptr<engine::SdlWindow> window = engine::SdlWindow::Open(engine, settings);
+  if (window == nullptr) {
+    engine.Log().Error("No window could be opened; --headless runs the game without one");
+    return 1;
+  }
+  engine::AppState& app = *engine.GetSystem<engine::AppState>();
+  RunSchedule schedule(options);
+  engine::FramePacer pacer;
+  bool screenshotFailed = false;
+  std::int64_t last = NowMicros();
+  while (!app.QuitRequested()) {
+    const std::int64_t wait = pacer.WaitMicros(NowMicros(), engine.GetTime().targetFrameRate);
+    if (wait >= 1000) SDL_Delay(static_cast<Uint32>(wait / 1000));
+    const std::int64_t now = NowMicros();
+    pacer.FrameStarted(now);
+    const float dt = std::min(static_cast<float>(now - last) / 1e6f, kLongestFrame);
+    last = now;
+
+    window->PumpEvents();
+    if (app.QuitRequested()) break;
+    engine.Step(dt);
+    const double clock = engine.GetTime().realtimeExact;
+    if (schedule.TakeScreenshotDue(clock)) {
+      screenshotFailed = !window->SaveScreenshot(options.screenshotPath);
+      if (!screenshotFailed) engine.Log().Info("Screenshot saved: " + options.screenshotPath);
+    }
+    window->RenderFrame();
+    if (schedule.QuitDue(clock)) break;
+  }
+  window.reset();
+  if (screenshotFailed) return 1;
+  return app.QuitRequested() ? app.ExitCode() : 0;
+}
+
+}  // namespace singback
