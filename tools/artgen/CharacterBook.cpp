@@ -27,8 +27,8 @@ CharacterBook CharacterBook::Load(const std::filesystem::path& file) {
       def.portrait = node.value("portrait", name);
       def.facing = node.value("facing", 1);
       def.seated = node.value("seated", false);
-      const CharacterLook base =
-          CharacterLook::FromName(name).With(node.value("look", nlohmann::json::object()));
+      // A described character wears only what its description names.
+      const CharacterLook base = CharacterLook{}.With(node.value("look", nlohmann::json::object()));
       def.skins.emplace_back("default", base);
       if (auto skins = node.find("skins"); skins != node.end()) {
         for (const auto& [skin, overrides] : skins->items()) {
