@@ -20,7 +20,7 @@ std::int64_t ToUs(double seconds) {
 Engine::Engine()
     : current_(std::make_unique<Scene>("Untitled")),
       persistent_(std::make_unique<Scene>("DontDestroyOnLoad")),
-      sequences_(time_, log_) {}
+      sequences_(time_) {}
 
 Engine::~Engine() {
   DestroyAll();

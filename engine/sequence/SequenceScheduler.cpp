@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/Logger.h"
 #include "core/Time.h"
 
 namespace engine {

@@ -8,14 +8,13 @@
 namespace engine {
 
 class Component;
-class Logger;
 struct Time;
 
 // Runs the sequences of every component. Owned by the Engine, which resumes them once per frame
 // after the updates and stops a component's sequences when its object leaves the scene.
 class SequenceScheduler {
  public:
-  SequenceScheduler(const Time& time, Logger& log) : time_(time), log_(log) {}
+  explicit SequenceScheduler(const Time& time) : time_(time) {}
   SequenceScheduler(const SequenceScheduler&) = delete;
   SequenceScheduler& operator=(const SequenceScheduler&) = delete;
   ~SequenceScheduler();
@@ -46,7 +45,6 @@ class SequenceScheduler {
   void Compact();
 
   const Time& time_;
-  Logger& log_;
   // Entries are heap-held so that a promise's pointer to its entry's leaf slot stays valid.
   std::vector<std::unique_ptr<Entry>> entries_;
   SequenceHandle nextId_ = 1;
