@@ -52,12 +52,15 @@ std::string Timer::GetCountDownFormat(int second, TimerType type) {
 engine::Sequence Timer::CountDownSequence(std::function<void()> finish) {
   // The timer may be destroyed while its count runs on the profile; every resumption checks.
   const std::weak_ptr<const void> alive = LifeToken();
+  // Waits capture only plain pointers: the frame outlives them, and this compiler mishandles
+  // owning captures in the operand of a suspended co_await.
+  const std::weak_ptr<const void>* life = &alive;
   while (currentSecond > 0) {
     if (countDownText != nullptr) countDownText->text = GetCountDownFormat(currentSecond, type);
     --currentSecond;
     co_await engine::WaitRealtime{1.0f};
     if (alive.expired()) co_return;
-    co_await engine::WaitUntil{[this, alive] { return alive.expired() || !isStop; }};
+    co_await engine::WaitUntil{[this, life] { return life->expired() || !isStop; }};
     if (alive.expired()) co_return;
   }
   ieCountDown = 0;
