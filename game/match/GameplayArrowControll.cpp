@@ -100,7 +100,7 @@ void GameplayArrowControll::SetInitImage(int h1, float n1, bool f1, float /*bpm*
 
   if (lineImage != nullptr) {
     if (auto* rect = lineImage->GetGameObject().GetComponent<engine::RectTransform>()) {
-      rect->size = {0.5f, lineHeightRatio * n1};
+      rect->size = {0.5f, isLongNote_ ? lineHeightRatio * n1 : 0.0f};
     }
   }
   if (timeArrow != nullptr) timeArrow->text.assign(tA);

@@ -71,9 +71,12 @@ class MatchFixture : public ::testing::Test {
   ~MatchFixture() override { std::filesystem::remove_all(root); }
 
   // Notes are [time ms, lane code, length ms]; a must-hit section makes codes 0-3 the player's.
+  // Each chart gets a file of its own: the asset database caches what it has read.
   void WriteChart(const std::string& sections, float speed = 1.0f) {
-    std::ofstream(root / "chart.json")
-        << R"({"bpm":120,"song":{"speed":)" << speed << R"(,"notes":[)" << sections << "]}}";
+    const std::string name = "chart" + std::to_string(++charts) + ".json";
+    std::ofstream(root / name) << R"({"bpm":120,"song":{"speed":)" << speed << R"(,"notes":[)"
+                               << sections << "]}}";
+    if (song) song->data = name;
   }
   // Activates the match screen and runs the six set-up steps; false when one stops.
   bool StartMatch(bool autoPlay = false) {
@@ -99,6 +102,7 @@ class MatchFixture : public ::testing::Test {
   game::MatchStage stage;
   std::optional<game::InGameSongData> song;
   game::MatchChoice choice;
+  int charts = 0;
 };
 
 }  // namespace matchtest
