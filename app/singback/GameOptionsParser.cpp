@@ -2,8 +2,11 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstdlib>
+#include <iostream>
 #include <map>
-#include <utility>
+#include <string>
+#include <vector>
 
 namespace singback {
 
@@ -36,10 +39,12 @@ std::optional<int> ParseGameOptions(int argc, const char* const* argv, GameOptio
   app.add_option("--chart", options.chartFile, "Chart file to play")->check(CLI::ExistingFile);
   app.add_option("--quit-after", options.quitAfterSeconds, "Quit after this many seconds")
       ->check(CLI::NonNegativeNumber);
-  std::pair<double, std::string> screenshot;
-  auto* shot = app.add_option("--screenshot", screenshot,
-                              "Save a PNG picture at SECONDS to PATH (also headless)")
-                   ->type_name("SECONDS PATH");
+  // Taken as two words, so that a missing path is an error rather than the next flag.
+  std::vector<std::string> screenshot;
+  app.add_option("--screenshot", screenshot,
+                 "Save a PNG picture at SECONDS to PATH (also headless)")
+      ->expected(2)
+      ->type_name("SECONDS PATH");
   app.add_option("--seed", options.seed, "Seed of the game's random numbers");
 
   try {
@@ -50,13 +55,16 @@ std::optional<int> ParseGameOptions(int argc, const char* const* argv, GameOptio
     app.exit(e);
     return kUsageError;
   }
-  if (shot->count() > 0) {
-    if (screenshot.first < 0.0 || screenshot.second.empty()) {
-      std::cerr << "--screenshot: needs a time of 0 or more and a file path\n";
+  if (!screenshot.empty()) {
+    char* end = nullptr;
+    const double at = std::strtod(screenshot[0].c_str(), &end);
+    if (end == screenshot[0].c_str() || *end != '\0' || !(at >= 0.0) || screenshot[1].empty()) {
+      std::cerr << "--screenshot: needs a time of 0 seconds or more and a file path, got \""
+                << screenshot[0] << " " << screenshot[1] << "\"\n";
       return kUsageError;
     }
-    options.screenshotAtSeconds = screenshot.first;
-    options.screenshotPath = screenshot.second;
+    options.screenshotAtSeconds = at;
+    options.screenshotPath = screenshot[1];
   }
   return std::nullopt;
 }

@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+#include <stb_image_write.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "camera/Camera.h"
+#include "core/Engine.h"
+#include "core/GameObject.h"
+#include "sdl_video/OffscreenCanvas.h"
+#include "sdl_video/SdlRenderer.h"
+
+namespace {
+
+using engine::Color;
+using engine::DrawList;
+using engine::Vec2;
+
+constexpr std::uint32_t kBlack = 0x000000FF;
+constexpr std::uint32_t kRed = 0xFF0000FF;
+constexpr std::uint32_t kGreen = 0x00FF00FF;
+constexpr std::uint32_t kBlue = 0x0000FFFF;
+constexpr std::uint32_t kYellow = 0xFFFF00FF;
+
+std::array<Vec2, 4> Box(Vec2 min, Vec2 max) {
+  return {min, Vec2{max.x, min.y}, max, Vec2{min.x, max.y}};
+}
+
+// A box of `size` about `centre`, turned by `degrees` anticlockwise, as widgets report corners.
+std::array<Vec2, 4> TurnedBox(Vec2 centre, float size, float degrees) {
+  const float r = degrees * 3.14159265f / 180.0f;
+  auto turn = [&](Vec2 p) {
+    return Vec2{centre.x + p.x * std::cos(r) - p.y * std::sin(r),
+                centre.y + p.x * std::sin(r) + p.y * std::cos(r)};
+  };
+  const float h = size / 2;
+  return {turn({-h, -h}), turn({h, -h}), turn({h, h}), turn({-h, h})};
+}
+
+std::shared_ptr<engine::Sprite> VectorArrow() {
+  auto sprite = std::make_shared<engine::Sprite>();
+  sprite->source = engine::Sprite::Source::Vector;
+  sprite->nativeSize = {100, 100};
+  engine::VectorShape arrow;
+  arrow.kind = engine::VectorShape::Kind::Arrow;
+  arrow.max = {100, 100};
+  arrow.fill = {0, 0, 1, 1};
+  sprite->shapes.push_back(arrow);
+  return sprite;
+}
+
+// A content folder of its own: one green image and the game's font.
+class RendererFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine.Log().SetEcho(false);
+    engine.Log().StartCapture();
+    root = std::filesystem::temp_directory_path() /
+           ("singback-render-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+            "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(root / "fonts");
+    std::filesystem::copy_file(std::filesystem::path(SINGBACK_CONTENT_DIR) / "fonts/DejaVuSans.ttf",
+                               root / "fonts/DejaVuSans.ttf",
+                               std::filesystem::copy_options::overwrite_existing);
+    std::vector<unsigned char> green(8 * 8 * 4);
+    for (std::size_t i = 0; i < green.size(); i += 4) {
+      green[i + 1] = 255;
+      green[i + 3] = 255;
+    }
+    ASSERT_NE(stbi_write_png((root / "green.png").c_str(), 8, 8, 4, green.data(), 32), 0);
+  }
+  void TearDown() override { std::filesystem::remove_all(root); }
+
+  void Render(const DrawList& list, int width = 1920, int height = 1080,
+              const engine::WorldView& world = engine::WorldView()) {
+    canvas = engine::OffscreenCanvas::Create(engine.Log(), width, height);
+    ASSERT_NE(canvas, nullptr);
+    engine::SdlRenderer renderer(canvas->Renderer(), engine.Log(), root);
+    renderer.Draw(list, world);
+  }
+  // The pixel at a canvas point (scale 1: y flips).
+  std::uint32_t At(float x, float y) const {
+    return canvas->PixelAt(static_cast<int>(x), static_cast<int>(1080 - y));
+  }
+
+  engine::Engine engine;
+  std::filesystem::path root;
+  std::unique_ptr<engine::OffscreenCanvas> canvas;
+};
+
+TEST_F(RendererFixture, DrawsAKnownListWherePixelsMustBe) {
+  DrawList list;
+  engine::QuadItem red;
+  red.corners = Box({100, 100}, {300, 200});
+  red.color = {1, 0, 0, 1};
+  list.Add(red);
+
+  engine::QuadItem arrow;  // points right in its sprite, turned a quarter: points up
+  arrow.corners = TurnedBox({1000, 540}, 200, 90);
+  arrow.rotation = 90;
+  arrow.sprite = VectorArrow();
+  list.Add(arrow);
+
+  engine::QuadItem half;
+  half.corners = Box({1400, 100}, {1600, 300});
+  auto image = std::make_shared<engine::Sprite>();
+  image->imagePath = "green.png";
+  image->nativeSize = {8, 8};
+  half.sprite = image;
+  half.fillAmount = 0.5f;
+  list.Add(half);
+
+  engine::MeshItem mesh;
+  mesh.positions = {{0, 0}, {100, 0}, {0, 100}};
+  mesh.indices = {0, 1, 2};
+  mesh.color = {1, 1, 0, 1};
+  list.Add(mesh);
+
+  Render(list);
+  // The rectangle fills its box and nothing beside it.
+  EXPECT_EQ(At(200, 150), kRed);
+  EXPECT_EQ(At(102, 102), kRed);
+  EXPECT_EQ(At(95, 150), kBlack);
+  EXPECT_EQ(At(200, 205), kBlack);
+  // The arrow's tip is above its centre, not to the right; the shaft runs down to its end.
+  EXPECT_EQ(At(1000, 630), kBlue);
+  EXPECT_EQ(At(1000, 455), kBlue);
+  EXPECT_EQ(At(1090, 540), kBlack);
+  EXPECT_EQ(At(1060, 470), kBlack);  // beside the shaft
+  // Half of the image shows, from the left.
+  EXPECT_EQ(At(1450, 200), kGreen);
+  EXPECT_EQ(At(1495, 200), kGreen);
+  EXPECT_EQ(At(1505, 200), kBlack);
+  EXPECT_EQ(At(1550, 200), kBlack);
+  // The mesh's triangle, not its bounding square.
+  EXPECT_EQ(At(20, 20), kYellow);
+  EXPECT_EQ(At(80, 80), kBlack);
+}
+
+TEST_F(RendererFixture, TextIsCentredInItsBoxInItsColour) {
+  DrawList list;
+  engine::TextItem text;
+  text.corners = Box({100, 600}, {700, 800});
+  text.text = "HI";
+  text.fontSize = 100;
+  text.color = {0, 1, 0, 1};
+  text.alignment = engine::TextAlignment::MiddleCenter;
+  list.Add(text);
+  Render(list);
+
+  int count = 0;
+  float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
+  for (int y = 0; y < 1080; y += 1) {
+    for (int x = 0; x < 1920; x += 1) {
+      const std::uint32_t p = canvas->PixelAt(x, y);
+      if (((p >> 16) & 0xFF) < 200) continue;
+      EXPECT_EQ(p & 0xFF00FF00u, 0u) << "only green shows, at " << x << "," << y;
+      ++count;
+      minX = std::min(minX, float(x)), maxX = std::max(maxX, float(x));
+      minY = std::min(minY, float(y)), maxY = std::max(maxY, float(y));
+    }
+  }
+  EXPECT_GT(count, 1000);
+  EXPECT_NEAR((minX + maxX) / 2, 400, 12);
+  EXPECT_NEAR((minY + maxY) / 2, 1080 - 700, 12);
+  EXPECT_GT(maxY - minY, 60);  // cap height of a 100 px font
+  EXPECT_LT(maxY - minY, 100);
+  EXPECT_FALSE(engine.Log().CountCapturedContaining(engine::LogLevel::Error, "font"));
+}
+
+TEST_F(RendererFixture, TheCanvasIsLetterboxedIntoAnyOutput) {
+  DrawList list;
+  engine::QuadItem all;
+  all.corners = Box({-500, -500}, {2500, 1600});  // spills past the canvas on every side
+  all.color = {1, 0, 0, 1};
+  list.Add(all);
+  Render(list, 1000, 1000);
+  EXPECT_EQ(canvas->PixelAt(500, 500), kRed);
+  EXPECT_EQ(canvas->PixelAt(500, 225), kRed);
+  EXPECT_EQ(canvas->PixelAt(500, 212), kBlack);  // the bar above
+  EXPECT_EQ(canvas->PixelAt(500, 790), kBlack);  // the bar below
+}
+
+TEST_F(RendererFixture, WorldItemsGoThroughTheCamera) {
+  engine::GameObject& cameraObject = engine.CreateObject("Camera");
+  cameraObject.SetPosition({2, 1, 0});
+  auto& camera = cameraObject.AddComponent<engine::Camera>();
+  engine.Step(1.0f / 60.0f);
+  DrawList list;
+  list.SetSpace(engine::DrawSpace::World);
+  engine::QuadItem quad;  // a world unit is 108 canvas pixels at the default size of 5
+  quad.corners = Box({1.5f, 0.5f}, {2.5f, 1.5f});
+  quad.color = {1, 0, 0, 1};
+  list.Add(quad);
+  Render(list, 1920, 1080, engine::WorldView(camera));
+  EXPECT_EQ(At(960, 540), kRed);
+  EXPECT_EQ(At(960 + 50, 540 + 50), kRed);
+  EXPECT_EQ(At(960 + 60, 540), kBlack);
+}
+
+TEST_F(RendererFixture, AMissingImageIsLoggedOnceAndDrawsNothing) {
+  DrawList list;
+  engine::QuadItem quad;
+  quad.corners = Box({0, 0}, {100, 100});
+  auto image = std::make_shared<engine::Sprite>();
+  image->imagePath = "absent.png";
+  quad.sprite = image;
+  list.Add(quad);
+  list.Add(quad);
+  Render(list);
+  EXPECT_EQ(At(50, 50), kBlack);
+  EXPECT_EQ(engine.Log().CountCapturedContaining(engine::LogLevel::Error, "absent.png"), 1);
+}
+
+}  // namespace
