@@ -1,0 +1,362 @@
+#include "scenes/SampleSceneBuilder.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <utility>
+
+#include "assets/AssetDatabase.h"
+#include "audio/AudioGamePlay.h"
+#include "audio/AudioGameplayControll.h"
+#include "audio/AudioManager.h"
+#include "audio/AudioSource.h"
+#include "audio/AudioSystem.h"
+#include "audio/SongTracks.h"
+#include "camera/Camera.h"
+#include "camera/CameraFollowRig.h"
+#include "characters/CamController.h"
+#include "characters/GameAnimationController.h"
+#include "charts/ReadSongData.h"
+#include "core/Engine.h"
+#include "core/GameObject.h"
+#include "match/UIGameplayControll.h"
+#include "prefs/PlayerPrefs.h"
+#include "prefs/PreferenceStore.h"
+#include "scenes/MatchStageBuilder.h"
+#include "scenes/SongListSettings.h"
+#include "scenes/UiLayout.h"
+#include "screens/StartMatchOnLaunch.h"
+#include "screens/UIControll.h"
+#include "screens/UIHomePlaceholderControll.h"
+#include "screens/UILoadingControll.h"
+#include "screens/UIPlaceholderControll.h"
+#include "services/AnalyticsService.h"
+#include "services/GamePlayController.h"
+#include "services/GameServices.h"
+#include "services/NoAds.h"
+#include "services/RemoteConfigManager.h"
+#include "services/RemoteConfigService.h"
+#include "skeleton/SkeletonAnimation.h"
+#include "ui/Button.h"
+#include "ui/Canvas.h"
+#include "ui/Image.h"
+#include "ui/Text.h"
+
+namespace game {
+
+namespace {
+
+constexpr engine::Color kScreenColour{0.12f, 0.1f, 0.2f, 1.0f};
+constexpr engine::Color kOverlayColour{0.05f, 0.05f, 0.1f, 0.92f};
+
+// What every part of the build shares.
+struct Build {
+  engine::Engine& engine;
+  engine::AssetDatabase* assets;
+  engine::PreferenceStore* prefs;
+  std::shared_ptr<const SongListSettings> songs;
+};
+
+std::shared_ptr<const engine::AudioClip> Clip(engine::Engine& engine, engine::AssetDatabase* assets,
+                                              const std::string& path) {
+  auto* audio = engine.GetSystem<engine::AudioSystem>();
+  if (audio == nullptr || assets == nullptr) return nullptr;
+  const auto file = assets->ResolveFile(path);
+  return file ? audio->LoadClip(*file) : nullptr;
+}
+
+engine::AudioSource& Source(engine::GameObject& parent, std::string name) {
+  return parent.CreateChild(std::move(name)).AddComponent<engine::AudioSource>();
+}
+
+// Services, audio and the chart reader: the long-lived components the screens reach by `Ins`.
+void BuildServices(Build& b, engine::GameObject& root) {
+  engine::Engine& engine = b.engine;
+  auto& services = root.CreateChild("GameServices").AddComponent<GameServices>();
+  services.analytics = engine.GetSystem<engine::AnalyticsService>();
+  if (RemoteConfigManager::Ins == nullptr) {
+    // Kept across scene loads by itself; one per process.
+    auto& remote = engine.CreateObject("RemoteConfigManager").AddComponent<RemoteConfigManager>();
+    remote.service = engine.GetSystem<engine::RemoteConfigService>();
+  }
+  root.CreateChild("ReadSongData").AddComponent<ReadSongData>();
+
+  engine::GameObject& audioObject = root.CreateChild("AudioManager");
+  auto& manager = audioObject.AddComponent<AudioManager>();
+  for (const char* name : {"confirm", "click", "win", "lose", "gameoverend"}) {
+    manager.clip.push_back(Clip(engine, b.assets, std::string("sounds/") + name + ".ogg"));
+  }
+  for (const char* name : {"gameover", "menu1", "menu2"}) {
+    manager.clipBG.push_back(Clip(engine, b.assets, std::string("sounds/") + name + ".ogg"));
+  }
+  manager.audioSource = {&Source(audioObject, "Music"), &Source(audioObject, "Interface")};
+
+  engine::GameObject& matchAudio = root.CreateChild("AudioGamePlay");
+  auto& song = matchAudio.AddComponent<AudioGamePlay>();
+  for (const char* name : {"miss1", "miss2", "miss3"}) {
+    song.SFX.push_back(Clip(engine, b.assets, std::string("sounds/") + name + ".ogg"));
+  }
+  song.audioBeast = &Source(matchAudio, "Beat");
+  song.audioLyrics = &Source(matchAudio, "Voice");
+  song.audioSFX = &Source(matchAudio, "Miss");
+
+  auto& control = root.CreateChild("AudioGameplayControll").AddComponent<AudioGameplayControll>();
+  control.loadSongTracks = [b](int index) -> std::optional<SongTracks> {
+    const UIControll* router = UIControll::Ins;
+    if (!b.songs || b.assets == nullptr || router == nullptr) return std::nullopt;
+    const auto record =
+        b.songs->LoadSongInGamePlay(*b.assets, b.engine.Log(), index, router->CurGameMode);
+    if (!record) return std::nullopt;
+    return SongTracks::Of(*record);
+  };
+}
+
+// The stage: camera and follow rig, the three characters on their slots, the camera points.
+void BuildWorld(engine::GameObject& root) {
+  engine::GameObject& cameraObject = root.CreateChild("Main Camera");
+  cameraObject.localPosition = {0.0f, 0.0f, -10.0f};
+  auto& camera = cameraObject.AddComponent<engine::Camera>();
+  auto& rig = root.CreateChild("VirtualCamera").AddComponent<engine::CameraFollowRig>();
+  rig.camera = &camera;
+
+  engine::GameObject& stage = root.CreateChild("Stage");
+  auto& anim = stage.AddComponent<GameAnimationController>();
+  const std::array<std::pair<const char*, engine::SkeletonAnimation**>, 3> characters{{
+      {"Boy", &anim.boyAnim},
+      {"Opponent", &anim.opponentAnim},
+      {"Girl", &anim.girlAnim},
+  }};
+  for (const auto& [name, slot] : characters) {
+    engine::GameObject& holder = stage.CreateChild(std::string(name) + "Slot");
+    *slot = &holder.CreateChild(name).AddComponent<engine::SkeletonAnimation>();
+  }
+
+  auto& cam = stage.AddComponent<CamController>();
+  cam.PlayerPos = &stage.CreateChild("PlayerPos");
+  cam.OpponentPos = &stage.CreateChild("OpponentPos");
+  cam.MiddlePos = &stage.CreateChild("MiddlePos");
+  cam.virtualCamera = &rig;
+}
+
+// A stand-in screen: a title and a back button.
+engine::GameObject& PlainScreen(engine::GameObject& canvas, const std::string& name,
+                                const std::string& title, bool overlay) {
+  engine::GameObject& panel = UiLayout::Panel(
+      canvas, name, overlay ? kOverlayColour : kScreenColour, UiLayout::kScreenCentre);
+  panel.SetActive(false);
+  UiLayout::Label(panel, "Title", title, {0.0f, 380.0f, 0.0f}, {1400.0f, 140.0f}, 96);
+  UiLayout::Label(panel, "Note", "Coming soon", {0.0f, 60.0f, 0.0f}, {1400.0f, 100.0f}, 48);
+  auto& back = panel.AddComponent<UIPlaceholderControll>();
+  back.isOverlay = overlay;
+  back.backButton =
+      &UiLayout::MakeButton(panel, "BackButton", overlay ? "Close" : "Back", {0.0f, -380.0f, 0.0f});
+  return panel;
+}
+
+engine::GameObject& HomeScreen(engine::GameObject& canvas, UIControll& router) {
+  engine::GameObject& panel =
+      UiLayout::Panel(canvas, "HomeUI", kScreenColour, UiLayout::kScreenCentre);
+  panel.SetActive(false);
+  UiLayout::Label(panel, "Title", "Singback", {0.0f, 400.0f, 0.0f}, {1400.0f, 160.0f}, 120);
+  auto& home = panel.AddComponent<UIHomePlaceholderControll>();
+  home.playButton =
+      &UiLayout::MakeButton(panel, "PlayButton", "Play", {0.0f, 170.0f, 0.0f}, {520.0f, 150.0f});
+  const std::array<std::pair<const char*, engine::Button**>, 9> buttons{{
+      {"Story", &home.storyButton},
+      {"Free", &home.freeButton},
+      {"Mix", &home.mixButton},
+      {"PvP", &home.pvpButton},
+      {"Settings", &home.settingButton},
+      {"Shop", &home.shopButton},
+      {"Daily", &home.dailyRewardButton},
+      {"Spin", &home.spinButton},
+      {"Record", &home.pvpRecordButton},
+  }};
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    const float x = -760.0f + 380.0f * static_cast<float>(i % 5);
+    const float y = i < 5 ? -80.0f : -250.0f;
+    *buttons[i].second = &UiLayout::MakeButton(panel, std::string(buttons[i].first) + "Button",
+                                               buttons[i].first, {x, y, 0.0f}, {340.0f, 120.0f});
+  }
+  engine::Image& notice =
+      UiLayout::Box((*buttons[6].second)->GetGameObject(), "DailyNoti", {0.9f, 0.15f, 0.15f, 1.0f},
+                    {150.0f, 50.0f, 0.0f}, {36.0f, 36.0f});
+  notice.raycastTarget = false;
+  notice.GetGameObject().SetActive(false);
+  router.DailyNoti = &notice.GetGameObject();
+  return panel;
+}
+
+// The loading panel over the match, with the message shown when a song cannot be set up.
+UILoadingControll& LoadingPanel(Build& b, engine::GameObject& matchPanel,
+                                const SampleSceneSettings& settings, SampleScene& out) {
+  engine::GameObject& panel =
+      UiLayout::Panel(matchPanel, "LoadingUI", kScreenColour, UiLayout::kScreenCentre);
+  panel.SetActive(false);
+  UiLayout::Label(panel, "Title", "Loading", {0.0f, 120.0f, 0.0f}, {1200.0f, 140.0f}, 96);
+  engine::GameObject& bar = UiLayout::Panel(panel, "FillBar", {0.2f, 0.2f, 0.25f, 1.0f},
+                                            {0.0f, -120.0f, 0.0f}, {1200.0f, 60.0f});
+  engine::Image& fill = UiLayout::Box(bar, "Fill", {0.3f, 0.85f, 0.4f, 1.0f}, {}, {1200.0f, 60.0f});
+  fill.type = engine::Image::Type::Filled;
+  fill.SetFillAmount(0.0f);
+
+  engine::GameObject& error =
+      UiLayout::Panel(panel, "ErrorPanel", kOverlayColour, {}, UiLayout::kScreenSize);
+  error.SetActive(false);
+  auto& loading = panel.AddComponent<UILoadingControll>();
+  loading.fill = &fill;
+  loading.fillBar = &bar;
+  loading.prefs = b.prefs;
+  loading.errorPanel = &error;
+  loading.errorText = &UiLayout::Label(error, "Message", UILoadingControll::kSongFailedMessage,
+                                       {0.0f, 100.0f, 0.0f}, {1600.0f, 140.0f}, 64);
+  loading.errorBackButton = &UiLayout::MakeButton(error, "BackButton", "Back to menu",
+                                                  {0.0f, -150.0f, 0.0f}, {480.0f, 120.0f});
+  loading.chartOverride = settings.chartOverride;
+  out.errorPanel = &error;
+  return loading;
+}
+
+// The panels the match flow switches: pause, revival, retry, victory and the PvP results.
+void FlowPanels(engine::GameObject& matchPanel, UIGameplayControll& driver) {
+  driver.GameplayPopup = &matchPanel.CreateChild("GameplayPopup");
+  const std::array<std::tuple<const char*, const char*, engine::GameObject**>, 7> panels{{
+      {"PauseUI", "Paused", &driver.PauseUI},
+      {"RecoverUI", "Keep going?", &driver.RecoverUI},
+      {"RetryUI", "Try again", &driver.RetryUI},
+      {"WinUI", "You win!", &driver.WinUI},
+      {"WinPvP", "You win!", &driver.winPvP},
+      {"LosePvP", "You lose", &driver.losePvP},
+      {"BlackPanel", "", &driver.blackPanel},
+  }};
+  for (const auto& [name, title, slot] : panels) {
+    *slot = &PlainScreen(matchPanel, name, title, false);
+  }
+  for (auto [name, slot] :
+       {std::pair{"X2Button", &driver.x2Btn}, std::pair{"ClaimButton", &driver.claimBtn},
+        std::pair{"ClaimX2Button", &driver.claimx2Btn}}) {
+    *slot = &driver.WinUI->CreateChild(name);
+  }
+}
+
+MatchChoice ChoiceOf(const UIControll& router) {
+  MatchChoice choice;
+  choice.CurGameMode = router.CurGameMode;
+  choice.currentSongIndex = router.currentSongIndex;
+  choice.isStoryMode = router.isStoryMode;
+  choice.curDiff = router.curDiff;
+  // The match reads one free difficulty; a mixed-character match plays the mix list's.
+  choice.freeDiff = router.CurGameMode == GameMode::MixChar ? router.MixDiff : router.freeDiff;
+  return choice;
+}
+
+void WireLinks(Build& b, UIGameplayControll& driver) {
+  MatchLinks& links = driver.links;
+  links.currentChoice = [] {
+    return UIControll::Ins != nullptr ? ChoiceOf(*UIControll::Ins) : MatchChoice{};
+  };
+  links.loadSongInGamePlay = [b](int index) -> std::optional<InGameSongData> {
+    if (!b.songs || b.assets == nullptr || UIControll::Ins == nullptr) return std::nullopt;
+    return b.songs->LoadSongInGamePlay(*b.assets, b.engine.Log(), index,
+                                       UIControll::Ins->CurGameMode);
+  };
+  links.isCatalogLoaded = [b] { return b.songs != nullptr; };
+  links.songLabels = [b](int index) -> std::optional<SongLabels> {
+    if (!b.songs || b.assets == nullptr || UIControll::Ins == nullptr) return std::nullopt;
+    return b.songs->Labels(*b.assets, index, UIControll::Ins->CurGameMode);
+  };
+}
+
+UIGameplayControll& MatchScreen(Build& b, engine::GameObject& canvas, engine::GameObject& stage,
+                                const SampleSceneSettings& settings, SampleScene& out) {
+  engine::GameObject& panel = canvas.CreateChild("GamePlayUI");
+  panel.SetActive(false);
+  auto& driver = panel.AddComponent<UIGameplayControll>();
+  driver.isAutoPlay = settings.isAutoPlay;
+  driver.readSongData = ReadSongData::Ins;
+  driver.assets = b.assets;
+  driver.analytics = b.engine.GetSystem<engine::AnalyticsService>();
+  driver.camController = CamController::Ins;
+  WireLinks(b, driver);
+  out.stage = MatchStageBuilder::Build(panel, driver, b.prefs, &stage);
+  FlowPanels(panel, driver);
+  driver.LoadingUI = &LoadingPanel(b, panel, settings, out).GetGameObject();
+  out.loading = driver.LoadingUI->GetComponent<UILoadingControll>();
+  return driver;
+}
+
+void NoAdsNotice(engine::GameObject& canvas, engine::GameObject& services) {
+  engine::GameObject& panel =
+      UiLayout::Panel(canvas, "NoAds", kOverlayColour, UiLayout::kScreenCentre);
+  panel.SetActive(false);
+  UiLayout::Label(panel, "Message", "No video is ready right now. Please try again later.",
+                  {0.0f, 80.0f, 0.0f}, {1600.0f, 140.0f}, 56);
+  panel.AddComponent<NoAds>().closeButton =
+      &UiLayout::MakeButton(panel, "CloseButton", "OK", {0.0f, -150.0f, 0.0f});
+  services.CreateChild("GamePlayController").AddComponent<GamePlayController>().noAds = &panel;
+}
+
+}  // namespace
+
+SampleScene SampleSceneBuilder::Build(engine::Engine& engine, const SampleSceneSettings& settings) {
+  SampleScene out;
+  auto* playerPrefs = engine.GetSystem<engine::PlayerPrefs>();
+  auto* assets = engine.GetSystem<engine::AssetDatabase>();
+  game::Build b{engine, assets, playerPrefs != nullptr ? &playerPrefs->Store() : nullptr, nullptr};
+  if (assets != nullptr) {
+    if (auto songs = SongListSettings::Load(*assets, engine.Log())) {
+      b.songs = std::make_shared<const SongListSettings>(std::move(*songs));
+      engine.Log().SetInfoEnabled(b.songs->enableLog);
+    }
+  }
+  if (b.prefs == nullptr || assets == nullptr) {
+    engine.Log().Error("SampleScene: the preference store or the asset database is missing");
+  }
+
+  // Services and the world wake first: the screens take their `Ins` at wake and start.
+  engine::GameObject& services = engine.CreateObject("Services");
+  services.SetActive(false);
+  BuildServices(b, services);
+  engine::GameObject& world = engine.CreateObject("World");
+  world.SetActive(false);
+  BuildWorld(world);
+  services.SetActive(true);
+  world.SetActive(true);
+
+  engine::GameObject& canvas = engine.CreateObject("Canvas");
+  canvas.SetActive(false);
+  canvas.AddComponent<engine::Canvas>();
+  out.canvas = &canvas;
+  auto& router = canvas.AddComponent<UIControll>();
+  router.prefs = b.prefs;
+  out.router = &router;
+
+  router.HomeUI = &HomeScreen(canvas, router);
+  router.StoryModeUI = &PlainScreen(canvas, "StoryModeUI", "Story", false);
+  router.FreeModeUI = &PlainScreen(canvas, "FreeModeUI", "Free play", false);
+  router.MixModeUI = &PlainScreen(canvas, "MixModeUI", "Mix", false);
+  router.PvPModeUI = &PlainScreen(canvas, "PvPModeUI", "PvP", false);
+  engine::GameObject* stage = world.Find("Stage");
+  out.driver = &MatchScreen(b, canvas, *stage, settings, out);
+  router.GamePlayUI = &out.driver->GetGameObject();
+  router.SettingUI = &PlainScreen(canvas, "SettingUI", "Settings", true);
+  router.ShopUI = &PlainScreen(canvas, "ShopUI", "Skin shop", true);
+  router.DailyRewardUI = &PlainScreen(canvas, "DailyRewardUI", "Daily reward", true);
+  router.SpinUI = &PlainScreen(canvas, "SpinUI", "Lucky spin", true);
+  router.PvPRecordUI = &PlainScreen(canvas, "PvPRecordUI", "PvP record", true);
+  NoAdsNotice(canvas, services);
+
+  if (settings.startMatch) {
+    // A chosen song is the first match: the first-launch path into song 0 does not apply.
+    if (b.prefs != nullptr) b.prefs->SetInt(UILoadingControll::kFirstTimeKey, 1);
+    auto& start = canvas.AddComponent<StartMatchOnLaunch>();
+    start.songIndex = settings.startMatch->songIndex;
+    start.difficulty = settings.startMatch->difficulty;
+    start.mode = settings.startMatch->mode;
+  }
+  canvas.SetActive(true);
+  return out;
+}
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#include "screens/StartMatchOnLaunch.h"
+
+#include "core/Logger.h"
+#include "screens/UIControll.h"
+
+namespace game {
+
+void StartMatchOnLaunch::Start() {
+  UIControll* router = UIControll::Ins;
+  if (router == nullptr) {
+    Log().Error("StartMatchOnLaunch: no screen router; the match does not start");
+    return;
+  }
+  router->isStoryMode = false;
+  router->currentSongIndex = songIndex;
+  router->CurGameMode = mode;
+  if (mode == GameMode::MixChar) {
+    router->MixDiff = difficulty;
+  } else {
+    router->freeDiff = difficulty;
+  }
+  router->ActiveGamePlayUI();
+}
+
+}  // namespace game
