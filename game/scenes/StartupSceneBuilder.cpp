@@ -1,0 +1,78 @@
+#include "scenes/StartupSceneBuilder.h"
+
+#include "core/Engine.h"
+#include "core/GameObject.h"
+#include "prefs/PlayerPrefs.h"
+#include "scenes/UiLayout.h"
+#include "services/AdManager.h"
+#include "services/AnalyticsService.h"
+#include "services/HouseAdNetwork.h"
+#include "services/HouseDisplayAds.h"
+#include "services/MediationManager.h"
+#include "startup/PopupGDPR.h"
+#include "startup/UIFakeLoadingControll.h"
+#include "ui/Canvas.h"
+#include "ui/Image.h"
+
+namespace game {
+
+StartupScene StartupSceneBuilder::Build(engine::Engine& engine) {
+  StartupScene out;
+  auto* playerPrefs = engine.GetSystem<engine::PlayerPrefs>();
+  engine::PreferenceStore* prefs = playerPrefs != nullptr ? &playerPrefs->Store() : nullptr;
+  auto* network = engine.GetSystem<engine::HouseAdNetwork>();
+
+  if (AdManager::Instance == nullptr) {
+    // The facade keeps itself across scene loads; its back end is its first child.
+    engine::GameObject& facade = engine.CreateObject("AdManager");
+    facade.SetActive(false);
+    facade.AddComponent<AdManager>();
+    auto& mediation = facade.CreateChild("MediationManager").AddComponent<MediationManager>();
+    mediation.network = network;
+    mediation.prefs = prefs;
+    mediation.analytics = engine.GetSystem<engine::AnalyticsService>();
+    mediation.appKey = "singback-house";
+    facade.SetActive(true);
+  }
+
+  engine::GameObject& root = engine.CreateObject("StartupCanvas");
+  root.SetActive(false);
+  root.AddComponent<engine::Canvas>().sortingOrder = 100;
+  UiLayout::Panel(root, "Background", {0.1f, 0.08f, 0.16f, 1.0f}, UiLayout::kScreenCentre);
+  UiLayout::Label(root, "Title", "Singback", {960.0f, 640.0f, 0.0f}, {1400.0f, 180.0f}, 128);
+  engine::GameObject& bar = UiLayout::Panel(root, "Bar", {0.2f, 0.2f, 0.25f, 1.0f},
+                                            {960.0f, 300.0f, 0.0f}, {1200.0f, 50.0f});
+  engine::Image& fill = UiLayout::Box(bar, "Fill", {0.3f, 0.85f, 0.4f, 1.0f}, {}, {1200.0f, 50.0f});
+  fill.type = engine::Image::Type::Filled;
+  fill.SetFillAmount(0.0f);
+
+  engine::GameObject& popupPanel =
+      UiLayout::Panel(root, "PopupGDPR", {0.05f, 0.05f, 0.1f, 0.95f}, UiLayout::kScreenCentre);
+  popupPanel.SetActive(false);
+  UiLayout::Label(popupPanel, "Question",
+                  "May we use your data to show you advertisements that suit you?",
+                  {0.0f, 150.0f, 0.0f}, {1600.0f, 160.0f}, 56);
+  auto& popup = popupPanel.AddComponent<PopupGDPR>();
+  popup.btnAgree = &UiLayout::MakeButton(popupPanel, "Agree", "Yes", {-260.0f, -150.0f, 0.0f});
+  popup.btnNoAgree = &UiLayout::MakeButton(popupPanel, "NoAgree", "No", {260.0f, -150.0f, 0.0f});
+  popup.prefs = prefs;
+  popup.mediation = network;
+
+  auto& loading = root.AddComponent<UIFakeLoadingControll>();
+  loading.fill = &fill;
+  loading.popupGDPR = &popup;
+  loading.prefs = prefs;
+  loading.displayAds = engine.GetSystem<engine::HouseDisplayAds>();
+  loading.bannerUnitId = "house-banner";
+  loading.appOpenTier1 = "house-app-open-1";
+  loading.appOpenTier2 = "house-app-open-2";
+  loading.appOpenTier3 = "house-app-open-3";
+  popup.LoadingManager = &loading;
+  engine.DontDestroyOnLoad(root);
+  root.SetActive(true);
+  out.loading = &loading;
+  out.popup = &popup;
+  return out;
+}
+
+}  // namespace game

@@ -1,0 +1,27 @@
+#pragma once
+
+namespace engine {
+class Engine;
+}
+
+namespace game {
+
+class PopupGDPR;
+class UIFakeLoadingControll;
+
+struct StartupScene {
+  UIFakeLoadingControll* loading = nullptr;
+  PopupGDPR* popup = nullptr;
+};
+
+// Builds the start-up scene: the ad facade with its mediation back end, and the loading screen
+// with its bar and the consent popup. The loading screen is kept across scene loads: it hides
+// itself once the main scene is in. Needs the systems of GameSystems.
+class StartupSceneBuilder {
+ public:
+  static constexpr const char* kSceneName = "Startup";
+
+  static StartupScene Build(engine::Engine& engine);
+};
+
+}  // namespace game
