@@ -1,0 +1,106 @@
+#pragma once
+
+// A headless match for benchmarks: the real play field, a chart written to a temporary content
+// folder, an in-memory store, one physics tick per frame.
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "assets/AssetDatabase.h"
+#include "charts/ReadSongData.h"
+#include "core/Engine.h"
+#include "core/GameObject.h"
+#include "match/UIGameplayControll.h"
+#include "physics2d/TriggerSystem.h"
+#include "prefs/MemoryPreferenceStore.h"
+#include "scenes/MatchStageBuilder.h"
+#include "tween/TweenSystem.h"
+#include "ui/Canvas.h"
+
+namespace matchbench {
+
+// A dense chart of our own: `seconds` long, sections alternating sides every 2 s, a note every
+// `stepMs` on the singing side and one every second step on the other, one in eight a hold.
+inline std::string DenseChart(int seconds, int stepMs, float speed, int firstMs = 1000) {
+  std::mt19937 rng(11);
+  std::ostringstream out;
+  out << R"({"bpm":150,"song":{"speed":)" << speed << R"(,"notes":[)";
+  for (int s = 0; s * 2000 < seconds * 1000; ++s) {
+    out << (s ? "," : "") << R"({"mustHitSection":)" << (s % 2 ? "false" : "true")
+        << R"(,"sectionNotes":[)";
+    bool first = true;
+    for (int t = firstMs + s * 2000; t < firstMs + (s + 1) * 2000; t += stepMs) {
+      const int lane = static_cast<int>(rng() % 4);
+      const int hold = rng() % 8 == 0 ? 300 : 0;
+      out << (first ? "" : ",") << "[" << t << "," << lane << "," << hold << "]";
+      first = false;
+      if ((t / stepMs) % 2 == 0)
+        out << ",[" << t + stepMs / 2 << "," << 4 + (lane + 2) % 4 << ",0]";
+    }
+    out << "]}";
+  }
+  out << "]}}";
+  return out.str();
+}
+
+class MatchHarness {
+ public:
+  MatchHarness() : store(engine.Log()) {
+    engine.Log().SetEcho(false);
+    engine.Log().SetInfoEnabled(false);
+    engine.Rng().Seed(3);
+    engine::TriggerSystem::Of(engine);
+    engine::TweenSystem::Of(engine);
+    root = std::filesystem::temp_directory_path() / "singback-match-bench";
+    std::filesystem::create_directories(root);
+    assets = std::make_unique<engine::AssetDatabase>(engine.Log(), root);
+    store.SetInt("firsttime", 1);
+    reader = &engine.CreateObject("ReadSongData").AddComponent<game::ReadSongData>();
+    engine::GameObject& canvas = engine.CreateObject("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    panel = &canvas.CreateChild("Match");
+    panel->SetActive(false);
+    driver = &panel->AddComponent<game::UIGameplayControll>();
+    stage = game::MatchStageBuilder::Build(*panel, *driver, &store);
+    driver->readSongData = reader;
+    driver->assets = assets.get();
+    driver->links.currentChoice = [] {
+      game::MatchChoice choice;
+      choice.freeDiff = 1;  // the chart under "data"
+      return choice;
+    };
+    driver->links.loadSongInGamePlay = [this](int) { return song; };
+    driver->links.isProfileLoaded = [] { return false; };
+    song.emplace();
+    song->data = "chart.json";
+    song->sectionTime = 2.0f;
+    song->unitSlide = 5.0f;
+  }
+  ~MatchHarness() { std::filesystem::remove_all(root); }
+
+  void WriteChart(const std::string& text) { std::ofstream(root / "chart.json") << text; }
+  bool Start(bool autoPlay) {
+    driver->isAutoPlay = autoPlay;
+    panel->SetActive(false);
+    panel->SetActive(true);
+    return driver->GetDataSong(0) && driver->SetDataSong() && driver->SetOtherVariable() &&
+           driver->SetDataPlayGame() && driver->ResetVariable(0) && driver->StartPlayGame(0);
+  }
+  void Tick() { engine.Step(0.02f); }
+
+  engine::Engine engine;
+  engine::MemoryPreferenceStore store;
+  std::filesystem::path root;
+  std::unique_ptr<engine::AssetDatabase> assets;
+  game::ReadSongData* reader = nullptr;
+  engine::GameObject* panel = nullptr;
+  game::UIGameplayControll* driver = nullptr;
+  game::MatchStage stage;
+  std::optional<game::InGameSongData> song;
+};
+
+}  // namespace matchbench

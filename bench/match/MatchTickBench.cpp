@@ -1,0 +1,98 @@
+// One physics tick of a match: with 60 notes falling, and while both sides spawn. Heap
+// allocations are counted by replacing the global allocation functions in this file only.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "MatchHarness.h"
+#include "match/GameplayArrowControll.h"
+#include "match/ObjectPooler.h"
+
+namespace {
+std::atomic<long long> gAllocations{0};
+}
+
+// The replacements below pair malloc with free on purpose; the compiler cannot see that every
+// allocation of this program goes through them.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t size) {
+  gAllocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+  return operator new(size);
+}
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+  std::free(p);
+}
+
+namespace {
+
+// 60 notes well above the buttons, falling so slowly that none reaches them during the run.
+void BM_TickWith60Notes(benchmark::State& state) {
+  matchbench::MatchHarness match;
+  match.WriteChart(matchbench::DenseChart(4, 200, 0.00001f, 3600000));
+  if (!match.Start(false)) {
+    state.SkipWithError("the chart did not set up");
+    return;
+  }
+  for (int k = 0; k < 60; ++k) {
+    engine::GameObject* note = match.stage.pooler->SpawnFromPool(
+        "arrow", {600.0f + 12.0f * static_cast<float>(k % 60), 900.0f, 0.0f}, 0.0f);
+    note->GetComponent<game::GameplayArrowControll>()->SetInitImage(k % 8, k % 5 ? 0.0f : 200.0f,
+                                                                    k % 2 == 0, 150.0f, "1000");
+  }
+  // Past the lead-in, so the one-off start of the music is not counted.
+  for (int t = 0; t < 150; ++t) match.Tick();
+  // Counted around each tick only, so the benchmark library's own bookkeeping is left out.
+  long long allocations = 0;
+  for (auto _ : state) {
+    const long long before = gAllocations.load(std::memory_order_relaxed);
+    match.Tick();
+    allocations += gAllocations.load(std::memory_order_relaxed) - before;
+  }
+  state.counters["allocations_per_tick"] =
+      static_cast<double>(allocations) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_TickWith60Notes);
+
+// Ticks on which a note of each side spawns, before any reaches a button.
+void BM_SpawningTick(benchmark::State& state) {
+  matchbench::MatchHarness match;
+  match.WriteChart(matchbench::DenseChart(2, 20, 1.0f));
+  long long allocations = 0;
+  long long ticks = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (!match.Start(false)) {
+      state.SkipWithError("the chart did not set up");
+      return;
+    }
+    for (int t = 0; t < 100; ++t) match.Tick();  // the lead-in up to the first spawn
+    const long long before = gAllocations.load();
+    state.ResumeTiming();
+    for (int t = 0; t < 40; ++t) match.Tick();
+    state.PauseTiming();
+    allocations += gAllocations.load() - before;
+    ticks += 40;
+    state.ResumeTiming();
+  }
+  state.counters["allocations_per_tick"] =
+      static_cast<double>(allocations) / static_cast<double>(ticks);
+}
+BENCHMARK(BM_SpawningTick);
+
+}  // namespace
