@@ -5,7 +5,7 @@
 #include <string>
 
 #include "GameEntry.h"
-#include "GameOptions.h"
+#include "LaunchOptions.h"
 #include "assets/Sprite.h"
 #include "camera/Camera.h"
 #include "core/Engine.h"
@@ -133,7 +133,7 @@ engine::Text& Label(engine::Engine& engine, engine::GameObject& parent, std::str
   return label;
 }
 
-void BuildDemo(engine::Engine& engine, const GameOptions& options) {
+void BuildDemo(engine::Engine& engine, const LaunchOptions& options) {
   engine::GameObject& cameraObject = engine.CreateObject("Main Camera");
   cameraObject.SetTag("MainCamera");
   cameraObject.AddComponent<engine::Camera>();
@@ -176,7 +176,7 @@ void BuildDemo(engine::Engine& engine, const GameOptions& options) {
 
 }  // namespace
 
-void RegisterGameScenes(engine::Engine& engine, const GameOptions& options) {
+void RegisterGameScenes(engine::Engine& engine, const LaunchOptions& options) {
   engine.SetTargetFrameRate(60);
   engine.RegisterScene("Demo", [&options](engine::Engine& e) { BuildDemo(e, options); });
   engine.LoadScene("Demo");

@@ -14,7 +14,7 @@ namespace {
 constexpr int kUsageError = 2;
 }  // namespace
 
-std::optional<int> ParseGameOptions(int argc, const char* const* argv, GameOptions& options) {
+std::optional<int> ParseGameOptions(int argc, const char* const* argv, LaunchOptions& options) {
   CLI::App app{"Singback: a rhythm battle game."};
   app.name("singback");
 

@@ -18,7 +18,7 @@
 
 namespace singback {
 
-int GamePlatform::Run(const GameOptions& options) {
+int GamePlatform::Run(const LaunchOptions& options) {
   engine::Engine engine;
   engine::Logger& log = engine.Log();
   if (options.seed) engine.Rng().Seed(*options.seed);

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "GameOptions.h"
+#include "LaunchOptions.h"
 
 namespace engine {
 class Engine;
@@ -16,12 +16,12 @@ namespace singback {
 class GamePlatform {
  public:
   // Returns the process exit status.
-  static int Run(const GameOptions& options);
+  static int Run(const LaunchOptions& options);
 
  private:
-  static int RunHeadless(engine::Engine& engine, const GameOptions& options,
+  static int RunHeadless(engine::Engine& engine, const LaunchOptions& options,
                          const std::filesystem::path& contentRoot);
-  static int RunWindowed(engine::Engine& engine, const GameOptions& options,
+  static int RunWindowed(engine::Engine& engine, const LaunchOptions& options,
                          const std::filesystem::path& contentRoot,
                          const std::filesystem::path& dataFolder);
 };

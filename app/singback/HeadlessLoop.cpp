@@ -12,7 +12,7 @@
 
 namespace singback {
 
-int GamePlatform::RunHeadless(engine::Engine& engine, const GameOptions& options,
+int GamePlatform::RunHeadless(engine::Engine& engine, const LaunchOptions& options,
                               const std::filesystem::path& contentRoot) {
   constexpr float kFrame = 1.0f / 60.0f;
   engine::AppState& app = *engine.GetSystem<engine::AppState>();

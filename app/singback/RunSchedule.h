@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "GameOptions.h"
+#include "LaunchOptions.h"
 
 namespace singback {
 
@@ -13,7 +13,7 @@ namespace singback {
 // "1 second" is the 60th frame even though frame steps are rounded to microseconds.
 class RunSchedule {
  public:
-  explicit RunSchedule(const GameOptions& options)
+  explicit RunSchedule(const LaunchOptions& options)
       : screenshotAt_(options.screenshotAtSeconds), quitAfter_(options.quitAfterSeconds) {}
 
   // True on the first frame at or past the screenshot time, never again.

@@ -24,7 +24,7 @@ std::int64_t NowMicros() {
 }
 }  // namespace
 
-int GamePlatform::RunWindowed(engine::Engine& engine, const GameOptions& options,
+int GamePlatform::RunWindowed(engine::Engine& engine, const LaunchOptions& options,
                               const std::filesystem::path& contentRoot,
                               const std::filesystem::path& dataFolder) {
   engine::WindowSettings settings;

@@ -3,7 +3,7 @@
 #include "GamePlatform.h"
 
 int main(int argc, char** argv) {
-  singback::GameOptions options;
+  singback::LaunchOptions options;
   if (auto status = singback::ParseGameOptions(argc, argv, options)) return *status;
   return singback::GamePlatform::Run(options);
 }

@@ -50,12 +50,12 @@ TEST(Executable, BadCommandLinesExitWithStatusTwo) {
   std::filesystem::remove_all(dir);
 }
 
-TEST(GameOptions, ReadsEveryChoice) {
+TEST(LaunchOptions, ReadsEveryChoice) {
   const char* argv[] = {
       "singback", "--headless", "--autoplay",   "--song", "tutorial", "--difficulty",
       "2",        "--mode",     "PvP",          "--seed", "42",       "--screenshot",
       "1.5",      "out.png",    "--quit-after", "3"};
-  singback::GameOptions options;
+  singback::LaunchOptions options;
   ASSERT_FALSE(singback::ParseGameOptions(static_cast<int>(std::size(argv)), argv, options));
   EXPECT_TRUE(options.headless);
   EXPECT_TRUE(options.autoplay);
@@ -70,7 +70,7 @@ TEST(GameOptions, ReadsEveryChoice) {
 }
 
 TEST(RunSchedule, ReachesItsTimesOnTheRightSixtiethFrames) {
-  singback::GameOptions options;
+  singback::LaunchOptions options;
   options.quitAfterSeconds = 1.0;
   options.screenshotAtSeconds = 0.5;
   singback::RunSchedule schedule(options);

@@ -10,7 +10,7 @@ enum class GameModeChoice { Normal, PvP, Mix };
 
 // What the player (or a test) asked for on the command line. The platform reads the first
 // group; the game's scenes read the rest and leave unset choices to the game's own flow.
-struct GameOptions {
+struct LaunchOptions {
   // Platform.
   bool headless = false;    // no window, no sound device; fixed 1/60 s frames, as fast as it can
   bool fullscreen = false;  // --fullscreen; --windowed keeps the default window
