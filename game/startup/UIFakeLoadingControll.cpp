@@ -107,7 +107,10 @@ engine::Sequence UIFakeLoadingControll::IELoadScene() {
     co_return;
   }
   std::shared_ptr<engine::SceneLoad> load = engine.LoadSceneAsync(sceneName);
-  co_await engine::WaitUntil{[load] { return load->done; }};
+  // The frame keeps the load alive; the wait only looks at it (a capture that owns it would be
+  // destroyed twice by GCC 12's handling of temporaries in co_await).
+  const engine::SceneLoad* watched = load.get();
+  co_await engine::WaitUntil{[watched] { return watched->done; }};
   co_await engine::WaitSeconds{kHideDelaySeconds};
   GetGameObject().SetActive(false);
 }
