@@ -35,9 +35,9 @@ Sequence::promise_type::WaitAwaiter Sequence::promise_type::await_transform(Wait
   return {};
 }
 
-Sequence::promise_type::WaitAwaiter Sequence::promise_type::await_transform(WaitUntil w) {
+Sequence::promise_type::WaitAwaiter Sequence::promise_type::await_transform(WaitUntil& w) {
   wait = MakeWait(time, SequenceWait::Kind::Until, 0.0);
-  wait.predicate = std::move(w.predicate);
+  wait.predicate = &w.predicate;
   return {};
 }
 

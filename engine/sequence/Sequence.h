@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <coroutine>
 #include <cstdint>
 #include <functional>
@@ -17,8 +18,8 @@ using SequenceHandle = std::uint64_t;
 struct SequenceWait {
   enum class Kind { None, GameTime, RealTime, Until, NextFrame };
   Kind kind = Kind::None;
-  double until = 0.0;  // game or real seconds
-  std::function<bool()> predicate;
+  double until = 0.0;                                // game or real seconds
+  const std::function<bool()>* predicate = nullptr;  // the awaited WaitUntil's, not owned
   std::int64_t setInFrame = 0;
 };
 
@@ -29,9 +30,17 @@ struct WaitSeconds {
 struct WaitRealtime {
   float seconds;
 };
+// Awaited as a named local only:
+//   engine::WaitUntil loaded{[this] { return IsLoaded(); }};
+//   co_await loaded;
+// GCC 12 destroys the temporaries of a co_await expression twice, so a predicate that owns
+// anything (a captured shared_ptr, a string) must not be a temporary there. The local outlives
+// the wait; the sequence reads the predicate through it.
 struct WaitUntil {
   std::function<bool()> predicate;
 };
+template <class T>
+inline constexpr bool kAlwaysFalse = false;
 struct NextFrame {};
 
 // A timed sequence: a C++20 coroutine that runs across frames and waits between its steps.
@@ -74,7 +83,12 @@ class Sequence {
     };
     WaitAwaiter await_transform(WaitSeconds w);
     WaitAwaiter await_transform(WaitRealtime w);
-    WaitAwaiter await_transform(WaitUntil w);
+    WaitAwaiter await_transform(WaitUntil& w);
+    template <class W>
+    requires std::same_as<W, WaitUntil> WaitAwaiter await_transform(W&&) {
+      static_assert(kAlwaysFalse<W>, "co_await a named WaitUntil local, not a temporary");
+      return {};
+    }
     WaitAwaiter await_transform(NextFrame);
 
     struct NestedAwaiter {

@@ -67,8 +67,8 @@ bool SequenceScheduler::IsRunning(SequenceHandle handle) const {
 }
 
 std::size_t SequenceScheduler::RunningCount() const {
-  return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(),
-                                                [](const auto& e) { return !e->stopped; }));
+  return static_cast<std::size_t>(
+      std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->stopped; }));
 }
 
 bool SequenceScheduler::Due(const Entry& entry) const {
@@ -83,7 +83,7 @@ bool SequenceScheduler::Due(const Entry& entry) const {
     case SequenceWait::Kind::RealTime:
       return time_.realtimeExact >= w.until;
     case SequenceWait::Kind::Until:
-      return !w.predicate || w.predicate();
+      return w.predicate == nullptr || !*w.predicate || (*w.predicate)();
   }
   return true;
 }

@@ -134,7 +134,8 @@ void GameplayArrowControll::SetMaskPosition(engine::Vec3 position) {
 }
 
 engine::Sequence GameplayArrowControll::IEWaitHideArrow(float targetY) {
-  co_await engine::WaitUntil{[this, targetY] { return GetGameObject().Position().y < targetY; }};
+  engine::WaitUntil condition{[this, targetY] { return GetGameObject().Position().y < targetY; }};
+  co_await condition;
   if (arrowImage != nullptr) arrowImage->color = engine::Color::Clear();
 }
 

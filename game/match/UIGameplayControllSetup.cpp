@@ -87,7 +87,8 @@ engine::Sequence UIGameplayControll::ApplyArrowSkinWhenProfileLoaded() {
     Log().Error("UIGameplayControll: the profile is not wired; the arrow skin is not applied");
     co_return;
   }
-  co_await engine::WaitUntil{[this] { return links.isProfileLoaded(); }};
+  engine::WaitUntil condition{[this] { return links.isProfileLoaded(); }};
+  co_await condition;
   SetArrowSkin();
 }
 
@@ -96,7 +97,8 @@ engine::Sequence UIGameplayControll::FirstLaunchSetUp() {
     Log().Error("UIGameplayControll: the song catalog is not wired; the first match can't start");
     co_return;
   }
-  co_await engine::WaitUntil{[this] { return links.isCatalogLoaded(); }};
+  engine::WaitUntil condition2{[this] { return links.isCatalogLoaded(); }};
+  co_await condition2;
   RunAllSteps();
   Show(LoadingUI, false);
 }

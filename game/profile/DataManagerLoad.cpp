@@ -15,7 +15,8 @@ engine::Sequence DataManager::LoadContainer(std::string name, std::optional<T>& 
   // The frame keeps the request alive; the wait captures a plain pointer, since this compiler
   // mishandles owning captures in the operand of a suspended co_await.
   const engine::AssetRequest<nlohmann::json>* pending = request.get();
-  co_await engine::WaitUntil{[pending] { return pending->done; }};
+  engine::WaitUntil condition{[pending] { return pending->done; }};
+  co_await condition;
   if (!request->asset) co_return;  // missing: the database has logged it; the list stays empty
   std::string error;
   into = T::FromJson(*request->asset, name + ".json", error);

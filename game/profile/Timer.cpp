@@ -60,7 +60,8 @@ engine::Sequence Timer::CountDownSequence(std::function<void()> finish) {
     --currentSecond;
     co_await engine::WaitRealtime{1.0f};
     if (alive.expired()) co_return;
-    co_await engine::WaitUntil{[this, life] { return life->expired() || !isStop; }};
+    engine::WaitUntil condition{[this, life] { return life->expired() || !isStop; }};
+    co_await condition;
     if (alive.expired()) co_return;
   }
   ieCountDown = 0;

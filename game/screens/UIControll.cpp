@@ -125,7 +125,8 @@ void UIControll::SetMobileFPS() {
 
 engine::Sequence UIControll::CheckDailyNoti() {
   if (!isDataLoaded || !checkNewDay) co_return;
-  co_await engine::WaitUntil{[this] { return isDataLoaded(); }};
+  engine::WaitUntil condition{[this] { return isDataLoaded(); }};
+  co_await condition;
   Show(DailyNoti, "DailyNoti", checkNewDay());
 }
 

@@ -110,7 +110,8 @@ engine::Sequence UIFakeLoadingControll::IELoadScene() {
   // The frame keeps the load alive; the wait only looks at it (a capture that owns it would be
   // destroyed twice by GCC 12's handling of temporaries in co_await).
   const engine::SceneLoad* watched = load.get();
-  co_await engine::WaitUntil{[watched] { return watched->done; }};
+  engine::WaitUntil condition{[watched] { return watched->done; }};
+  co_await condition;
   co_await engine::WaitSeconds{kHideDelaySeconds};
   GetGameObject().SetActive(false);
 }

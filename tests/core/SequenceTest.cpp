@@ -1,6 +1,8 @@
 // Timed sequences: waits in game and real time, conditions, stopping, nesting, ownership.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "core/Engine.h"
 #include "core/GameObject.h"
 
@@ -113,10 +115,11 @@ TEST(Sequence, WaitUntilIsCheckedOncePerFrame) {
   bool open = false;
   bool passed = false;
   r.StartSequence([](int& checks, bool& open, bool& passed) -> Sequence {
-    co_await engine::WaitUntil{[&] {
+    engine::WaitUntil condition{[&] {
       ++checks;
       return open;
     }};
+    co_await condition;
     passed = true;
   }(checks, open, passed));
   engine.StepFrames(3);
@@ -147,4 +150,25 @@ TEST(Sequence, DestroyingTheOwnerEndsItsSequencesAndASequenceMayStopItself) {
   engine.StepFrames(3);
   EXPECT_EQ(counter, 1);
   EXPECT_EQ(engine.Sequences().RunningCount(), 0u);
+}
+
+TEST(Sequence, WaitUntilWithAnOwningCaptureIsReleasedOnceWhetherItPassesOrIsStopped) {
+  for (const bool stopMidWait : {false, true}) {
+    Engine engine;
+    auto& r = engine.CreateObject("r").AddComponent<Runner>();
+    auto flag = std::make_shared<int>(0);
+    r.StartSequence([](std::shared_ptr<int> f) -> Sequence {
+      engine::WaitUntil set{[f] { return *f > 0; }};
+      co_await set;
+    }(flag));
+    engine.StepFrames(2);
+    if (stopMidWait) {
+      r.StopAllSequences();
+    } else {
+      *flag = 1;
+      engine.StepFrames(2);
+    }
+    EXPECT_EQ(engine.Sequences().RunningCount(), 0u);
+    EXPECT_EQ(flag.use_count(), 1) << (stopMidWait ? "stopped" : "passed");
+  }
 }
