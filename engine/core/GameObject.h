@@ -30,7 +30,8 @@ class GameObject {
   const std::string& Name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
   const std::string& Tag() const { return tag_; }
-  void SetTag(std::string tag) { tag_ = std::move(tag); }
+  // Reuses the tag's storage, so switching a pooled object between tags never allocates.
+  void SetTag(std::string_view tag) { tag_.assign(tag); }
   bool CompareTag(std::string_view tag) const { return tag_ == tag; }
 
   // Activation acts at once: OnEnable / OnDisable run inside this call, through all children.

@@ -149,7 +149,7 @@ void GameplayArrowControll::OnTriggerEnter2D(engine::Collider2D& other) {
 
 void GameplayArrowControll::SetTagIfChanged(engine::GameObject& object, std::string_view tag) {
   // Retagging only on change keeps spawning free of string allocations.
-  if (!object.CompareTag(tag)) object.SetTag(std::string(tag));
+  if (!object.CompareTag(tag)) object.SetTag(tag);
 }
 
 bool GameplayArrowControll::ShowOpponentNotes() const {
