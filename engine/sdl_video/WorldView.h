@@ -16,15 +16,15 @@ class WorldView {
   explicit WorldView(const Camera& camera);
 
   Vec2 ToCanvas(Vec2 world) const {
-    return {origin_.x + world.x * unitX_, origin_.y + world.y * unitY_};
+    return {origin_.x + world.x * xUnit_, origin_.y + world.y * yUnit_};
   }
   // Canvas pixels per world unit.
-  float PixelsPerUnit() const { return unitY_; }
+  float PixelsPerUnit() const { return yUnit_; }
 
  private:
   Vec2 origin_{};
-  float unitX_ = 0.0f;
-  float unitY_ = 0.0f;
+  float xUnit_ = 0.0f;
+  float yUnit_ = 0.0f;
 };
 
 }  // namespace engine
