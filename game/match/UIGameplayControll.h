@@ -14,6 +14,7 @@
 #include "core/Singleton.h"
 #include "match/GameMode.h"
 #include "match/MatchLinks.h"
+#include "match/MatchRoutes.h"
 
 namespace engine {
 class AnalyticsService;
@@ -28,6 +29,8 @@ class Text;
 namespace game {
 
 class ArrowButtonControll;
+class UIMixPopup;
+class UIRateControll;
 class CamController;
 class ObjectPooler;
 class ReadSongData;
@@ -208,6 +211,57 @@ class UIGameplayControll : public engine::Singleton<UIGameplayControll> {
   bool stoppedPlayGame_ = false;
   bool stoppedSA_ = false;
   bool stoppedSAO_ = false;
+
+  // ==== Match flow: pause, leaving, loss, revival and victory (UIGameplayControllFlow.cpp) ====
+ public:
+  // Win screen parts; x2Btn, claimBtn and claimx2Btn are above.
+  engine::Text* scoreWin = nullptr;
+  engine::Text* cointWin = nullptr;
+  engine::GameObject* nextBtn = nullptr;
+  engine::GameObject* homeBtn = nullptr;
+  engine::GameObject* songsBtn = nullptr;
+  UIRateControll* RatePopup = nullptr;
+  UIMixPopup* MixPopup = nullptr;
+  MatchRoutes routes;
+  int coint = 0;         // the reward of the last win
+  int numLevelPlay = 0;  // wins outside PvP in this run, cycling 1..5 and back to 0
+
+  // Pausing: PauseGame only while the clock runs past its first 4 seconds, Pause always.
+  void PauseGame();
+  void Pause();
+  void Resume();
+  void ResumeGame();
+  // Ends the match for the mode's song list; ExitGame shows an interstitial first.
+  void PauseGameClick();
+  void ExitGame();
+  // The revival and what follows a refusal.
+  void RecoveredGame();
+  void RetryGame();
+  void Replay();
+  // Shows the win interstitial 2 seconds after it starts.
+  engine::Sequence ShowAds();
+  // Win screen buttons.
+  void NextBtn();
+  void HomeBtn();
+  void SongsBtn();
+  void X2Btn();
+  void ClaimBtn();
+  void ClaimX2Btn();
+
+ private:
+  void PauseSteps();
+  void ContinueMatch();
+  void AfterWinFade();
+  void EndByMode();
+  void StoryChain();
+  void ShowWinScreen();
+  void CreditReward(int coins);
+  void DoubleReward();
+  void CountText(engine::Text* text, const std::string& prefix, int to);
+  void LeaveWinScreen(const std::function<void()>& destination, const char* name);
+  MatchChoice Choice() const;
+  void SaveChoice(const MatchChoice& choice) const;
+  // ==== End of match flow ====
 };
 
 }  // namespace game
