@@ -73,6 +73,7 @@ engine::Sequence UIRecoverControll::Watch() {
   Show(time3s != nullptr ? &time3s->GetGameObject() : nullptr, true);
   if (time3s != nullptr) time3s->text = "3";
   co_await engine::WaitSeconds{2.0f};
+  ShowFloor(time3s, 4.0f);  // the count's first value, before its first step
   engine::TweenSystem::Of(GetEngine())
       .Value(4.0f, 1.0f, 2.0f, [this](float value) { ShowFloor(time3s, value); })
       .SetTarget(*this)
