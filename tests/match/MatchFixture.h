@@ -24,6 +24,8 @@
 #include "ui/Canvas.h"
 #include "ui/PointerInput.h"
 
+#include <unistd.h>
+
 namespace matchtest {
 
 class MatchFixture : public ::testing::Test {
@@ -36,7 +38,8 @@ class MatchFixture : public ::testing::Test {
     engine::TweenSystem::Of(engine);
     input = &engine.AddSystem<engine::PointerInput>(engine);
     root = std::filesystem::temp_directory_path() /
-           ("singback-match-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+           ("singback-match-" + std::to_string(getpid()) + "-" +
+            std::to_string(reinterpret_cast<std::uintptr_t>(this)));
     std::filesystem::create_directories(root);
     assets = std::make_unique<engine::AssetDatabase>(engine.Log(), root);
     store.SetInt("firsttime", 1);

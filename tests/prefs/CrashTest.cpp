@@ -28,7 +28,10 @@ struct WriterRun {
 };
 
 // Starts the writer, lets it run for `lifetime`, kills it and collects its acknowledgements.
-WriterRun RunAndKill(const std::string& folder, int run, std::chrono::microseconds lifetime) {
+// With `untilFirstAck`, it waits for the first acknowledgement instead and reports how long the
+// writer took to get there.
+WriterRun RunAndKill(const std::string& folder, int run, std::chrono::microseconds lifetime,
+                     std::chrono::microseconds* untilFirstAck = nullptr) {
   int fds[2];
   if (pipe2(fds, O_CLOEXEC) != 0) return {};
   posix_spawn_file_actions_t actions;
@@ -47,7 +50,17 @@ WriterRun RunAndKill(const std::string& folder, int run, std::chrono::microsecon
     result.status = -1;
     return result;
   }
-  std::this_thread::sleep_for(lifetime);
+  if (untilFirstAck != nullptr) {
+    const auto start = std::chrono::steady_clock::now();
+    std::int32_t first;
+    if (read(fds[0], &first, sizeof first) == static_cast<ssize_t>(sizeof first)) {
+      result.acknowledged.push_back(first);
+    }
+    *untilFirstAck = std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::steady_clock::now() - start);
+  } else {
+    std::this_thread::sleep_for(lifetime);
+  }
   kill(pid, SIGKILL);
   waitpid(pid, &result.status, 0);
   std::int32_t step;
@@ -66,7 +79,11 @@ TEST(CrashSafety, EveryAcknowledgedWriteSurvivesSigkillAndNoBatchIsTorn) {
   log.SetEcho(false);
   log.StartCapture();
   std::mt19937 random(20240611);
-  std::uniform_int_distribution<int> lifetimeUs(0, 12000);
+  // Kill times span start-up and the writing loop; start-up is measured first, because it is
+  // much slower in sanitizer builds and on a loaded machine.
+  std::chrono::microseconds startUp{0};
+  RunAndKill(folder.Path().string(), 0, {}, &startUp);  // run 0 is repeated below
+  std::uniform_int_distribution<std::int64_t> lifetimeUs(0, 2 * startUp.count() + 12000);
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(12);
   int runs = 0;
   int killedWhileWriting = 0;
