@@ -2,21 +2,34 @@
 
 #include <memory>
 
-#include "GameEntry.h"
-#include "assets/AssetDatabase.h"
+#include "DesktopHooks.h"
 #include "assets/ContentRoot.h"
-#include "audio/AudioSystem.h"
+#include "audio/GamepadRumble.h"
 #include "audio/NullAudioDevice.h"
-#include "camera/CameraRegistry.h"
 #include "core/Engine.h"
+#include "core/GameObject.h"
 #include "prefs/DataFolder.h"
-#include "prefs/PlayerPrefs.h"
 #include "prefs/SqlitePreferenceStore.h"
+#include "scenes/GameScenes.h"
+#include "scenes/GameSystems.h"
 #include "sdl_audio/SdlAudioDevice.h"
 #include "sdl_video/AppState.h"
-#include "ui/PointerInput.h"
+#include "sdl_video/SkeletonRenderer.h"
 
 namespace singback {
+
+GameOptions GamePlatform::ToGameOptions(const LaunchOptions& options) {
+  GameOptions game;
+  game.song = options.songId;
+  game.difficulty = options.difficulty.value_or(1);
+  game.mode = game::GameMode::Normal;
+  if (options.mode == GameModeChoice::Mix) game.mode = game::GameMode::MixChar;
+  if (options.mode == GameModeChoice::PvP) game.mode = game::GameMode::PvP;
+  game.autoplay = options.autoplay;
+  game.chart = options.chartFile;
+  game.headless = options.headless;
+  return game;
+}
 
 int GamePlatform::Run(const LaunchOptions& options) {
   engine::Engine engine;
@@ -33,21 +46,39 @@ int GamePlatform::Run(const LaunchOptions& options) {
   if (!data.Ensure(log)) return 1;
   log.Info("Player data in " + data.Path().string() + " (from " + data.Source() + ")");
 
-  // Input first, so that a frame's touches and keys are delivered before anything reads them.
+  // The window's state first, then the game's systems, input ahead of everything that reads it.
   engine.AddSystem<engine::AppState>();
-  engine.AddSystem<engine::PointerInput>(engine);
-  engine.AddSystem<engine::CameraRegistry>();
-  engine.AddSystem<engine::AssetDatabase>(log, *contentRoot);
-  engine.AddSystem<engine::PlayerPrefs>(engine::SqlitePreferenceStore::Open(data.Path(), log));
-  std::unique_ptr<engine::AudioDevice> device;
+  game::GameSystemsConfig systems;
+  systems.contentRoot = *contentRoot;
+  systems.store = engine::SqlitePreferenceStore::Open(data.Path(), log);
   if (options.headless) {
-    device = std::make_unique<engine::NullAudioDevice>();
+    systems.audioDevice = std::make_unique<engine::NullAudioDevice>();
   } else {
-    device = std::make_unique<engine::SdlAudioDevice>();
+    systems.audioDevice = std::make_unique<engine::SdlAudioDevice>();
   }
-  engine.AddSystem<engine::AudioSystem>(engine, std::move(device));
+  systems.dataFolder = data.Path();
+  game::GameSystems::SetUp(engine, std::move(systems));
 
-  RegisterGameScenes(engine, options);
+  GameOptions game = ToGameOptions(options);
+  // Headless there is no controller to rumble; the vibration stays a log line.
+  std::unique_ptr<game::GamepadRumble> rumble;
+  if (!options.headless) {
+    rumble = std::make_unique<game::GamepadRumble>(log);
+    game.vibrate = [pad = rumble.get()] { pad->Pulse(); };
+  }
+  // Also headless: screenshots draw the characters.
+  game.drawCharacter = [](engine::GameObject& character) {
+    character.AddComponent<engine::SkeletonRenderer>();
+  };
+  game.onNoSong = [&engine] {
+    engine.Log().Error("The song asked for is not in this catalog; the game ends");
+    engine.GetSystem<engine::AppState>()->RequestQuit(1);
+  };
+  DesktopHooks hooks(engine);
+  if (!RegisterGameScenes(engine, game)) {
+    log.Error("The game cannot start with these options");
+    return 1;
+  }
   const int status = options.headless ? RunHeadless(engine, options, *contentRoot)
                                       : RunWindowed(engine, options, *contentRoot, data.Path());
   engine.DestroyAll();

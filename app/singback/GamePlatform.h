@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "LaunchOptions.h"
+#include "scenes/GameOptions.h"
 
 namespace engine {
 class Engine;
@@ -19,6 +20,7 @@ class GamePlatform {
   static int Run(const LaunchOptions& options);
 
  private:
+  static GameOptions ToGameOptions(const LaunchOptions& options);
   static int RunHeadless(engine::Engine& engine, const LaunchOptions& options,
                          const std::filesystem::path& contentRoot);
   static int RunWindowed(engine::Engine& engine, const LaunchOptions& options,

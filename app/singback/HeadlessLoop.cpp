@@ -1,8 +1,11 @@
 // The headless half of GamePlatform: fixed frames as fast as they run, pictures from SDL's
 // software renderer, no display needed.
+#include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "GamePlatform.h"
+#include "MatchReport.h"
 #include "RunSchedule.h"
 #include "core/Engine.h"
 #include "sdl_video/AppState.h"
@@ -20,9 +23,15 @@ int GamePlatform::RunHeadless(engine::Engine& engine, const LaunchOptions& optio
   std::unique_ptr<engine::OffscreenCanvas> canvas;
   std::unique_ptr<engine::SdlRenderer> drawer;
   bool screenshotFailed = false;
+  // A song asked for headless is the runner: the match is played to its end and its result is
+  // the one line on standard output.
+  std::optional<MatchReport> report;
+  if (!options.songId.empty()) report.emplace(options);
+  MatchReport::Status outcome = MatchReport::Status::Running;
   while (!app.QuitRequested()) {
     engine.Step(kFrame);
     const double now = engine.GetTime().realtimeExact;
+    if (report) outcome = report->Check(now);
     if (schedule.TakeScreenshotDue(now)) {
       if (canvas == nullptr) canvas = engine::OffscreenCanvas::Create(engine.Log());
       if (canvas != nullptr && drawer == nullptr) {
@@ -38,11 +47,16 @@ int GamePlatform::RunHeadless(engine::Engine& engine, const LaunchOptions& optio
         screenshotFailed = true;
       }
     }
-    if (schedule.QuitDue(now)) break;
+    if (schedule.QuitDue(now) || outcome != MatchReport::Status::Running) break;
   }
   // Textures belong to the renderer: drop them first.
   drawer.reset();
   canvas.reset();
+  if (outcome == MatchReport::Status::Failed) {
+    std::fprintf(stderr, "singback: %s\n", report->Failure().c_str());
+    return 1;
+  }
+  if (outcome == MatchReport::Status::Over) std::printf("%s\n", report->Json().c_str());
   if (screenshotFailed) return 1;
   return app.QuitRequested() ? app.ExitCode() : 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -8,6 +9,10 @@
 #include "match/CharacterSkin.h"
 #include "match/MatchChoice.h"
 #include "match/SongLabels.h"
+
+namespace engine {
+struct TextAsset;
+}
 
 namespace game {
 
@@ -21,6 +26,9 @@ struct MatchLinks {
   std::function<std::optional<InGameSongData>(int index)> loadSongInGamePlay;
   std::function<bool()> isCatalogLoaded;
   std::function<std::optional<SongLabels>(int index)> songLabels;
+  // A chart played in place of the chosen difficulty's own (one given on the command line);
+  // unset, the song's chart is read.
+  std::function<std::shared_ptr<const engine::TextAsset>()> chartTextOverride;
 
   std::function<bool()> isProfileLoaded;
   std::function<const ArrowSkinSprites*()> currentArrowSkin;

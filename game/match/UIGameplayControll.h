@@ -23,6 +23,7 @@ class GameObject;
 class Image;
 class PreferenceStore;
 class Slider;
+class SpriteRenderer;
 class Text;
 }  // namespace engine
 
@@ -76,7 +77,7 @@ class UIGameplayControll : public engine::Singleton<UIGameplayControll> {
   engine::GameObject* x2Btn = nullptr;
   engine::GameObject* claimBtn = nullptr;
   engine::GameObject* claimx2Btn = nullptr;
-  engine::Image* BGSpiteRenderer = nullptr;
+  engine::SpriteRenderer* BGSpiteRenderer = nullptr;  // the song's background, in the world
   CamController* camController = nullptr;
   engine::GameObject* talkPos = nullptr;
   engine::Text* textScoreAndMisses = nullptr;

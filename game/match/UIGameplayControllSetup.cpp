@@ -3,6 +3,7 @@
 #include <string>
 
 #include "assets/AssetDatabase.h"
+#include "assets/TextAsset.h"
 #include "audio/AudioGameplayControll.h"
 #include "characters/AnimationKeys.h"
 #include "characters/CamController.h"
@@ -20,6 +21,7 @@
 #include "skeleton/SkeletonDataAsset.h"
 #include "ui/Image.h"
 #include "ui/Slider.h"
+#include "ui/SpriteRenderer.h"
 #include "ui/Text.h"
 
 namespace game {
@@ -145,7 +147,7 @@ bool UIGameplayControll::GetDataSong(int i) {
     Log().Error("GetDataSong: the chart reader or the asset database is not wired");
     return false;
   }
-  const auto text = assets->LoadText(*chart);
+  const auto text = links.chartTextOverride ? links.chartTextOverride() : assets->LoadText(*chart);
   return readSongData->ReadDataNew(text.get());
 }
 
@@ -163,7 +165,10 @@ bool UIGameplayControll::SetDataSong() {
     using CT = CharacterType;
     if (pvp) {
       const auto skin = Skin(links.pvpOpponentSkin, "PvP opponent skin");
-      if (skin) anim->SetAnimationDataAsset(CT::opponent, skin->SkinAnimAsset, false, true, true);
+      if (skin) {
+        anim->SetAnimationDataAsset(CT::opponent, skin->SkinAnimAsset, false, true, true);
+        anim->SetAnimationSkin(CT::opponent, skin->SkinName);
+      }
       anim->SetAnimationScale(CT::opponent, song.scaleBoy);
       anim->SetTransform(CT::opponent, song.posOpponent);
       anim->SetAnimationFlip(CT::opponent, -1.0f);
@@ -173,13 +178,17 @@ bool UIGameplayControll::SetDataSong() {
       anim->SetTransform(CT::opponent, song.posOpponent);
       anim->SetAnimationFlip(CT::opponent, 1.0f);
     }
+    // A profile skin also names the look it wears within its skeleton.
+    std::optional<CharacterSkin> boySkin;
     std::shared_ptr<engine::SkeletonDataAsset> boy;
     if (pvp || song.CanOverrideBoySkin) {
-      if (const auto skin = Skin(links.currentBoySkin, "boy skin")) boy = skin->SkinAnimAsset;
+      boySkin = Skin(links.currentBoySkin, "boy skin");
+      if (boySkin) boy = boySkin->SkinAnimAsset;
     } else {
       boy = LoadSkeleton(song.boyAnim);
     }
     anim->SetAnimationDataAsset(CT::boy, boy, false, false, false);
+    if (boySkin && boy != nullptr) anim->SetAnimationSkin(CT::boy, boySkin->SkinName);
     anim->SetAnimationScale(CT::boy, song.scaleBoy);
     anim->SetTransform(CT::boy, song.posBoy);
     anim->SetAnimationRotation(CT::boy, song.RotationZ);
@@ -188,13 +197,16 @@ bool UIGameplayControll::SetDataSong() {
       anim->SetAnimationSortingOrder(CT::girl, song.girlLayer);
       anim->SetAnimationSortingOrder(CT::opponent, song.opponentLayer);
     }
+    std::optional<CharacterSkin> girlSkin;
     std::shared_ptr<engine::SkeletonDataAsset> girl;
     if (song.CanOverrideGirlSkin) {
-      if (const auto skin = Skin(links.currentGirlSkin, "girl skin")) girl = skin->SkinAnimAsset;
+      girlSkin = Skin(links.currentGirlSkin, "girl skin");
+      if (girlSkin) girl = girlSkin->SkinAnimAsset;
     } else {
       girl = LoadSkeleton(song.girlAnim);
     }
     anim->SetAnimationDataAsset(CT::girl, girl, true, false, false);
+    if (girlSkin && girl != nullptr) anim->SetAnimationSkin(CT::girl, girlSkin->SkinName);
     anim->SetAnimationScale(CT::girl, song.scaleGirl);
     anim->SetTransform(CT::girl, song.posGirl);
   } else {

@@ -1,12 +1,17 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "match/GameMode.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace singback {
 
-// What the command line asks of the game's scenes.
+// What the command line asks of the game's scenes, and what the platform lends them.
 struct GameOptions {
   std::string song;  // a song id or an index into the mode's list; empty opens the menus
   int difficulty = 1;
@@ -14,6 +19,13 @@ struct GameOptions {
   bool autoplay = false;
   std::string chart;  // a chart file played instead of the chosen difficulty's own
   bool headless = false;
+
+  // The device's short vibration; unset, the game only logs it.
+  std::function<void()> vibrate;
+  // Adds the platform's skeleton drawer to a character object; unset, characters animate unseen.
+  std::function<void(engine::GameObject& character)> drawCharacter;
+  // The asked-for song is not in the catalog the game built (a song of the other variant).
+  std::function<void()> onNoSong;
 };
 
 }  // namespace singback

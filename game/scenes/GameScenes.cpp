@@ -1,5 +1,6 @@
 #include "scenes/GameScenes.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -8,11 +9,9 @@
 
 #include "assets/AssetDatabase.h"
 #include "assets/TextAsset.h"
-#include "charts/ReadSongData.h"
 #include "core/Engine.h"
 #include "core/Logger.h"
 #include "scenes/SampleSceneBuilder.h"
-#include "scenes/SongListSettings.h"
 #include "scenes/StartupSceneBuilder.h"
 
 namespace singback {
@@ -30,18 +29,36 @@ std::shared_ptr<const engine::TextAsset> ReadChart(const std::string& file, engi
   }
   return std::make_shared<const engine::TextAsset>(engine::TextAsset{file, text.str()});
 }
+
+// Whether the shipped song lists name `song` (an id, or an index written as digits) for `mode`.
+// The catalog may still leave a listed song out when it builds its variant; the match start
+// reports that one.
+bool IsListed(engine::AssetDatabase& assets, const std::string& song, game::GameMode mode) {
+  const auto settings = assets.LoadJson("settings/LoadListSong");
+  const char* key = mode == game::GameMode::MixChar ? "listSongMixModeName" : "listSongName";
+  if (!settings || !settings->is_object() || !settings->contains(key)) return false;
+  const auto& ids = (*settings)[key];
+  if (!ids.is_array()) return false;
+  const bool named = std::any_of(ids.begin(), ids.end(), [&](const auto& id) {
+    return id.is_string() && id.template get<std::string>() == song;
+  });
+  const bool digits =
+      !song.empty() && song.size() < 6 &&
+      std::all_of(song.begin(), song.end(), [](char c) { return c >= '0' && c <= '9'; });
+  return named || (digits && std::stoul(song) < ids.size());
+}
 }  // namespace
 
 bool RegisterGameScenes(engine::Engine& engine, const GameOptions& options) {
   engine::Logger& log = engine.Log();
   game::SampleSceneSettings settings;
   settings.isAutoPlay = options.autoplay;
+  settings.vibrate = options.vibrate;
+  settings.drawCharacter = options.drawCharacter;
+  settings.onNoSong = options.onNoSong;
   if (!options.song.empty()) {
     auto* assets = engine.GetSystem<engine::AssetDatabase>();
-    const auto songs =
-        assets != nullptr ? game::SongListSettings::Load(*assets, log) : std::nullopt;
-    const auto index = songs ? songs->IndexOf(options.song, options.mode) : std::nullopt;
-    if (!index) {
+    if (assets == nullptr || !IsListed(*assets, options.song, options.mode)) {
       log.Error("There is no song \"" + options.song + "\" in this mode's song list");
       return false;
     }
@@ -50,18 +67,15 @@ bool RegisterGameScenes(engine::Engine& engine, const GameOptions& options) {
                 " is not 0 (easy), 1 (normal) or 2 (hard)");
       return false;
     }
-    settings.startMatch = game::StartMatch{*index, options.difficulty, options.mode};
+    settings.startMatch = game::StartMatch{options.song, options.difficulty, options.mode};
   }
   if (!options.chart.empty()) {
     if (!settings.startMatch) {
       log.Error("A chart file needs a song to play it with (--song)");
       return false;
     }
-    const auto chart = ReadChart(options.chart, log);
-    if (!chart) return false;
-    settings.chartOverride = [chart] {
-      return game::ReadSongData::Ins != nullptr && game::ReadSongData::Ins->ReadDataNew(*chart);
-    };
+    settings.chart = ReadChart(options.chart, log);
+    if (!settings.chart) return false;
   }
   engine.RegisterScene(game::StartupSceneBuilder::kSceneName,
                        [](engine::Engine& e) { game::StartupSceneBuilder::Build(e); });

@@ -1,6 +1,7 @@
 #include "scenes/SampleSceneBuilder.h"
 
 #include <array>
+#include <charconv>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -15,6 +16,7 @@
 #include "audio/SongTracks.h"
 #include "camera/Camera.h"
 #include "camera/CameraFollowRig.h"
+#include "catalog/LoadListSong.h"
 #include "characters/CamController.h"
 #include "characters/GameAnimationController.h"
 #include "charts/ReadSongData.h"
@@ -23,8 +25,10 @@
 #include "match/UIGameplayControll.h"
 #include "prefs/PlayerPrefs.h"
 #include "prefs/PreferenceStore.h"
+#include "profile/DataManager.h"
+#include "scenes/MatchLinksBuilder.h"
+#include "scenes/MatchPanelsBuilder.h"
 #include "scenes/MatchStageBuilder.h"
-#include "scenes/SongListSettings.h"
 #include "scenes/UiLayout.h"
 #include "screens/StartMatchOnLaunch.h"
 #include "screens/UIControll.h"
@@ -41,6 +45,7 @@
 #include "ui/Button.h"
 #include "ui/Canvas.h"
 #include "ui/Image.h"
+#include "ui/SpriteRenderer.h"
 #include "ui/Text.h"
 
 namespace game {
@@ -49,13 +54,15 @@ namespace {
 
 constexpr engine::Color kScreenColour{0.12f, 0.1f, 0.2f, 1.0f};
 constexpr engine::Color kOverlayColour{0.05f, 0.05f, 0.1f, 0.92f};
+// Below every character's sorting order, song layers included.
+constexpr int kBackgroundOrder = -1000;
 
 // What every part of the build shares.
 struct Build {
   engine::Engine& engine;
   engine::AssetDatabase* assets;
   engine::PreferenceStore* prefs;
-  std::shared_ptr<const SongListSettings> songs;
+  const SampleSceneSettings& settings;
 };
 
 std::shared_ptr<const engine::AudioClip> Clip(engine::Engine& engine, engine::AssetDatabase* assets,
@@ -70,8 +77,9 @@ engine::AudioSource& Source(engine::GameObject& parent, std::string name) {
   return parent.CreateChild(std::move(name)).AddComponent<engine::AudioSource>();
 }
 
-// Services, audio and the chart reader: the long-lived components the screens reach by `Ins`.
-void BuildServices(Build& b, engine::GameObject& root) {
+// Services, profile, catalog, audio and the chart reader: the long-lived components the screens
+// reach by `Ins`.
+void BuildServices(Build& b, engine::GameObject& root, SampleScene& out) {
   engine::Engine& engine = b.engine;
   auto& services = root.CreateChild("GameServices").AddComponent<GameServices>();
   services.analytics = engine.GetSystem<engine::AnalyticsService>();
@@ -80,6 +88,26 @@ void BuildServices(Build& b, engine::GameObject& root) {
     auto& remote = engine.CreateObject("RemoteConfigManager").AddComponent<RemoteConfigManager>();
     remote.service = engine.GetSystem<engine::RemoteConfigService>();
   }
+
+  auto& profile = root.CreateChild("DataManager").AddComponent<DataManager>();
+  profile.prefs = b.prefs;
+  profile.assets = b.assets;
+  profile.analytics = engine.GetSystem<engine::AnalyticsService>();
+  profile.setArrowSkin = [] {
+    if (UIGameplayControll::Ins != nullptr) UIGameplayControll::Ins->SetArrowSkin();
+  };
+  out.profile = &profile;
+
+  auto& catalog = root.CreateChild("LoadListSong").AddComponent<LoadListSong>();
+  catalog.prefs = b.prefs;
+  catalog.assets = b.assets;
+  // The catalog picks its variant when it starts, from the values the manager holds by then.
+  catalog.remoteConfig = RemoteConfigManager::Ins;
+  catalog.curGameMode = [] {
+    return UIControll::Ins != nullptr ? UIControll::Ins->CurGameMode : GameMode::Normal;
+  };
+  out.catalog = &catalog;
+
   root.CreateChild("ReadSongData").AddComponent<ReadSongData>();
 
   engine::GameObject& audioObject = root.CreateChild("AudioManager");
@@ -91,6 +119,7 @@ void BuildServices(Build& b, engine::GameObject& root) {
     manager.clipBG.push_back(Clip(engine, b.assets, std::string("sounds/") + name + ".ogg"));
   }
   manager.audioSource = {&Source(audioObject, "Music"), &Source(audioObject, "Interface")};
+  manager.vibrate = b.settings.vibrate;
 
   engine::GameObject& matchAudio = root.CreateChild("AudioGamePlay");
   auto& song = matchAudio.AddComponent<AudioGamePlay>();
@@ -102,18 +131,18 @@ void BuildServices(Build& b, engine::GameObject& root) {
   song.audioSFX = &Source(matchAudio, "Miss");
 
   auto& control = root.CreateChild("AudioGameplayControll").AddComponent<AudioGameplayControll>();
-  control.loadSongTracks = [b](int index) -> std::optional<SongTracks> {
-    const UIControll* router = UIControll::Ins;
-    if (!b.songs || b.assets == nullptr || router == nullptr) return std::nullopt;
-    const auto record =
-        b.songs->LoadSongInGamePlay(*b.assets, b.engine.Log(), index, router->CurGameMode);
-    if (!record) return std::nullopt;
-    return SongTracks::Of(*record);
+  control.loadSongTracks = [](int index) -> std::optional<SongTracks> {
+    LoadListSong* songs = LoadListSong::Ins;
+    if (songs == nullptr || UIControll::Ins == nullptr) return std::nullopt;
+    songs->LoadSongInGamePlay(index, UIControll::Ins->CurGameMode);
+    if (!songs->SongInGamePlayCurrent) return std::nullopt;
+    return SongTracks::Of(*songs->SongInGamePlayCurrent);
   };
 }
 
-// The stage: camera and follow rig, the three characters on their slots, the camera points.
-void BuildWorld(engine::GameObject& root) {
+// The stage: camera and follow rig, the song's background behind the three characters on their
+// slots, the camera points.
+void BuildWorld(Build& b, engine::GameObject& root, SampleScene& out) {
   engine::GameObject& cameraObject = root.CreateChild("Main Camera");
   cameraObject.localPosition = {0.0f, 0.0f, -10.0f};
   auto& camera = cameraObject.AddComponent<engine::Camera>();
@@ -121,6 +150,9 @@ void BuildWorld(engine::GameObject& root) {
   rig.camera = &camera;
 
   engine::GameObject& stage = root.CreateChild("Stage");
+  auto& background = stage.CreateChild("Background").AddComponent<engine::SpriteRenderer>();
+  background.sortingOrder = kBackgroundOrder;
+  out.background = &background;
   auto& anim = stage.AddComponent<GameAnimationController>();
   const std::array<std::pair<const char*, engine::SkeletonAnimation**>, 3> characters{{
       {"Boy", &anim.boyAnim},
@@ -129,7 +161,9 @@ void BuildWorld(engine::GameObject& root) {
   }};
   for (const auto& [name, slot] : characters) {
     engine::GameObject& holder = stage.CreateChild(std::string(name) + "Slot");
-    *slot = &holder.CreateChild(name).AddComponent<engine::SkeletonAnimation>();
+    engine::GameObject& character = holder.CreateChild(name);
+    *slot = &character.AddComponent<engine::SkeletonAnimation>();
+    if (b.settings.drawCharacter) b.settings.drawCharacter(character);
   }
 
   auto& cam = stage.AddComponent<CamController>();
@@ -189,8 +223,7 @@ engine::GameObject& HomeScreen(engine::GameObject& canvas, UIControll& router) {
 }
 
 // The loading panel over the match, with the message shown when a song cannot be set up.
-UILoadingControll& LoadingPanel(Build& b, engine::GameObject& matchPanel,
-                                const SampleSceneSettings& settings, SampleScene& out) {
+UILoadingControll& LoadingPanel(Build& b, engine::GameObject& matchPanel, SampleScene& out) {
   engine::GameObject& panel =
       UiLayout::Panel(matchPanel, "LoadingUI", kScreenColour, UiLayout::kScreenCentre);
   panel.SetActive(false);
@@ -213,77 +246,53 @@ UILoadingControll& LoadingPanel(Build& b, engine::GameObject& matchPanel,
                                        {0.0f, 100.0f, 0.0f}, {1600.0f, 140.0f}, 64);
   loading.errorBackButton = &UiLayout::MakeButton(error, "BackButton", "Back to menu",
                                                   {0.0f, -150.0f, 0.0f}, {480.0f, 120.0f});
-  loading.chartOverride = settings.chartOverride;
   out.errorPanel = &error;
   return loading;
 }
 
-// The panels the match flow switches: pause, revival, retry, victory and the PvP results.
-void FlowPanels(engine::GameObject& matchPanel, UIGameplayControll& driver) {
-  driver.GameplayPopup = &matchPanel.CreateChild("GameplayPopup");
-  const std::array<std::tuple<const char*, const char*, engine::GameObject**>, 7> panels{{
-      {"PauseUI", "Paused", &driver.PauseUI},
-      {"RecoverUI", "Keep going?", &driver.RecoverUI},
-      {"RetryUI", "Try again", &driver.RetryUI},
-      {"WinUI", "You win!", &driver.WinUI},
-      {"WinPvP", "You win!", &driver.winPvP},
-      {"LosePvP", "You lose", &driver.losePvP},
-      {"BlackPanel", "", &driver.blackPanel},
-  }};
-  for (const auto& [name, title, slot] : panels) {
-    *slot = &PlainScreen(matchPanel, name, title, false);
-  }
-  for (auto [name, slot] :
-       {std::pair{"X2Button", &driver.x2Btn}, std::pair{"ClaimButton", &driver.claimBtn},
-        std::pair{"ClaimX2Button", &driver.claimx2Btn}}) {
-    *slot = &driver.WinUI->CreateChild(name);
-  }
-}
-
-MatchChoice ChoiceOf(const UIControll& router) {
-  MatchChoice choice;
-  choice.CurGameMode = router.CurGameMode;
-  choice.currentSongIndex = router.currentSongIndex;
-  choice.isStoryMode = router.isStoryMode;
-  choice.curDiff = router.curDiff;
-  // The match reads one free difficulty; a mixed-character match plays the mix list's.
-  choice.freeDiff = router.CurGameMode == GameMode::MixChar ? router.MixDiff : router.freeDiff;
-  return choice;
-}
-
-void WireLinks(Build& b, UIGameplayControll& driver) {
-  MatchLinks& links = driver.links;
-  links.currentChoice = [] {
-    return UIControll::Ins != nullptr ? ChoiceOf(*UIControll::Ins) : MatchChoice{};
-  };
-  links.loadSongInGamePlay = [b](int index) -> std::optional<InGameSongData> {
-    if (!b.songs || b.assets == nullptr || UIControll::Ins == nullptr) return std::nullopt;
-    return b.songs->LoadSongInGamePlay(*b.assets, b.engine.Log(), index,
-                                       UIControll::Ins->CurGameMode);
-  };
-  links.isCatalogLoaded = [b] { return b.songs != nullptr; };
-  links.songLabels = [b](int index) -> std::optional<SongLabels> {
-    if (!b.songs || b.assets == nullptr || UIControll::Ins == nullptr) return std::nullopt;
-    return b.songs->Labels(*b.assets, index, UIControll::Ins->CurGameMode);
-  };
-}
-
 UIGameplayControll& MatchScreen(Build& b, engine::GameObject& canvas, engine::GameObject& stage,
-                                const SampleSceneSettings& settings, SampleScene& out) {
+                                SampleScene& out) {
   engine::GameObject& panel = canvas.CreateChild("GamePlayUI");
   panel.SetActive(false);
   auto& driver = panel.AddComponent<UIGameplayControll>();
-  driver.isAutoPlay = settings.isAutoPlay;
+  driver.isAutoPlay = b.settings.isAutoPlay;
   driver.readSongData = ReadSongData::Ins;
   driver.assets = b.assets;
   driver.analytics = b.engine.GetSystem<engine::AnalyticsService>();
   driver.camController = CamController::Ins;
-  WireLinks(b, driver);
+  driver.BGSpiteRenderer = out.background;
+  MatchLinksBuilder::Wire(driver, b.assets);
+  if (const auto chart = b.settings.chart)
+    driver.links.chartTextOverride = [chart] { return chart; };
   out.stage = MatchStageBuilder::Build(panel, driver, b.prefs, &stage);
-  FlowPanels(panel, driver);
-  driver.LoadingUI = &LoadingPanel(b, panel, settings, out).GetGameObject();
+  MatchPanelsSettings panels;
+  panels.analytics = driver.analytics;
+  panels.songCount = [] {
+    return LoadListSong::Ins != nullptr ? static_cast<int>(LoadListSong::Ins->listSongName.size())
+                                        : 0;
+  };
+  MatchPanelsBuilder::Build(panel, driver, panels);
+  driver.LoadingUI = &LoadingPanel(b, panel, out).GetGameObject();
   out.loading = driver.LoadingUI->GetComponent<UILoadingControll>();
   return driver;
+}
+
+// The index of `song` (an id, or an index written as digits) in the catalog's list for `mode`.
+std::optional<int> CatalogIndex(const std::string& song, GameMode mode) {
+  const LoadListSong* catalog = LoadListSong::Ins;
+  if (catalog == nullptr) return std::nullopt;
+  const auto& ids =
+      mode == GameMode::MixChar ? catalog->listSongMixModeName : catalog->listSongName;
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    if (ids[i] == song) return static_cast<int>(i);
+  }
+  int index = 0;
+  const char* end = song.data() + song.size();
+  const auto [ptr, ec] = std::from_chars(song.data(), end, index);
+  if (ec == std::errc{} && ptr == end && index >= 0 && index < static_cast<int>(ids.size())) {
+    return index;
+  }
+  return std::nullopt;
 }
 
 void NoAdsNotice(engine::GameObject& canvas, engine::GameObject& services) {
@@ -303,13 +312,7 @@ SampleScene SampleSceneBuilder::Build(engine::Engine& engine, const SampleSceneS
   SampleScene out;
   auto* playerPrefs = engine.GetSystem<engine::PlayerPrefs>();
   auto* assets = engine.GetSystem<engine::AssetDatabase>();
-  game::Build b{engine, assets, playerPrefs != nullptr ? &playerPrefs->Store() : nullptr, nullptr};
-  if (assets != nullptr) {
-    if (auto songs = SongListSettings::Load(*assets, engine.Log())) {
-      b.songs = std::make_shared<const SongListSettings>(std::move(*songs));
-      engine.Log().SetInfoEnabled(b.songs->enableLog);
-    }
-  }
+  game::Build b{engine, assets, playerPrefs != nullptr ? &playerPrefs->Store() : nullptr, settings};
   if (b.prefs == nullptr || assets == nullptr) {
     engine.Log().Error("SampleScene: the preference store or the asset database is missing");
   }
@@ -317,10 +320,10 @@ SampleScene SampleSceneBuilder::Build(engine::Engine& engine, const SampleSceneS
   // Services and the world wake first: the screens take their `Ins` at wake and start.
   engine::GameObject& services = engine.CreateObject("Services");
   services.SetActive(false);
-  BuildServices(b, services);
+  BuildServices(b, services, out);
   engine::GameObject& world = engine.CreateObject("World");
   world.SetActive(false);
-  BuildWorld(world);
+  BuildWorld(b, world, out);
   services.SetActive(true);
   world.SetActive(true);
 
@@ -330,6 +333,12 @@ SampleScene SampleSceneBuilder::Build(engine::Engine& engine, const SampleSceneS
   out.canvas = &canvas;
   auto& router = canvas.AddComponent<UIControll>();
   router.prefs = b.prefs;
+  router.isDataLoaded = [] {
+    return DataManager::Ins != nullptr && DataManager::Ins->isDataLoaded;
+  };
+  router.checkNewDay = [] {
+    return DataManager::Ins != nullptr && DataManager::Ins->CheckNewDay();
+  };
   out.router = &router;
 
   router.HomeUI = &HomeScreen(canvas, router);
@@ -338,7 +347,7 @@ SampleScene SampleSceneBuilder::Build(engine::Engine& engine, const SampleSceneS
   router.MixModeUI = &PlainScreen(canvas, "MixModeUI", "Mix", false);
   router.PvPModeUI = &PlainScreen(canvas, "PvPModeUI", "PvP", false);
   engine::GameObject* stage = world.Find("Stage");
-  out.driver = &MatchScreen(b, canvas, *stage, settings, out);
+  out.driver = &MatchScreen(b, canvas, *stage, out);
   router.GamePlayUI = &out.driver->GetGameObject();
   router.SettingUI = &PlainScreen(canvas, "SettingUI", "Settings", true);
   router.ShopUI = &PlainScreen(canvas, "ShopUI", "Skin shop", true);
@@ -351,9 +360,11 @@ SampleScene SampleSceneBuilder::Build(engine::Engine& engine, const SampleSceneS
     // A chosen song is the first match: the first-launch path into song 0 does not apply.
     if (b.prefs != nullptr) b.prefs->SetInt(UILoadingControll::kFirstTimeKey, 1);
     auto& start = canvas.AddComponent<StartMatchOnLaunch>();
-    start.songIndex = settings.startMatch->songIndex;
-    start.difficulty = settings.startMatch->difficulty;
-    start.mode = settings.startMatch->mode;
+    const StartMatch match = *settings.startMatch;
+    start.songIndex = [match] { return CatalogIndex(match.song, match.mode); };
+    start.onNoSong = settings.onNoSong;
+    start.difficulty = match.difficulty;
+    start.mode = match.mode;
   }
   canvas.SetActive(true);
   return out;

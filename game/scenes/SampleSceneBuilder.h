@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
+#include <string>
 
 #include "match/GameMode.h"
 #include "scenes/MatchStage.h"
@@ -9,17 +11,21 @@
 namespace engine {
 class Engine;
 class GameObject;
+class SpriteRenderer;
+struct TextAsset;
 }  // namespace engine
 
 namespace game {
 
+class DataManager;
+class LoadListSong;
 class UIControll;
 class UIGameplayControll;
 class UILoadingControll;
 
 // A match to open at once instead of the menus.
 struct StartMatch {
-  int songIndex = 0;
+  std::string song;  // a song id, or an index written as digits, in the mode's list
   int difficulty = 1;
   GameMode mode = GameMode::Normal;
 };
@@ -28,8 +34,12 @@ struct StartMatch {
 struct SampleSceneSettings {
   bool isAutoPlay = false;
   std::optional<StartMatch> startMatch;
-  // See UILoadingControll::chartOverride.
-  std::function<bool()> chartOverride;
+  // A chart played in place of the song's own (MatchLinks::chartTextOverride).
+  std::shared_ptr<const engine::TextAsset> chart;
+  // See GameOptions.
+  std::function<void()> vibrate;
+  std::function<void(engine::GameObject& character)> drawCharacter;
+  std::function<void()> onNoSong;
 };
 
 // What SampleSceneBuilder made, for the app and for tests.
@@ -39,6 +49,9 @@ struct SampleScene {
   UILoadingControll* loading = nullptr;
   engine::GameObject* canvas = nullptr;
   engine::GameObject* errorPanel = nullptr;
+  LoadListSong* catalog = nullptr;
+  DataManager* profile = nullptr;
+  engine::SpriteRenderer* background = nullptr;
   MatchStage stage;
 };
 

@@ -11,8 +11,14 @@ void StartMatchOnLaunch::Start() {
     Log().Error("StartMatchOnLaunch: no screen router; the match does not start");
     return;
   }
+  const std::optional<int> index = songIndex ? songIndex() : std::nullopt;
+  if (!index) {
+    Log().Error("StartMatchOnLaunch: the song is not in this catalog; the match does not start");
+    if (onNoSong) onNoSong();
+    return;
+  }
   router->isStoryMode = false;
-  router->currentSongIndex = songIndex;
+  router->currentSongIndex = *index;
   router->CurGameMode = mode;
   if (mode == GameMode::MixChar) {
     router->MixDiff = difficulty;

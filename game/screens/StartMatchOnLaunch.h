@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include "core/Component.h"
 #include "match/GameMode.h"
 
@@ -9,7 +12,10 @@ namespace game {
 // the router's choice is set and the match screen shown, as a song list would.
 class StartMatchOnLaunch : public engine::Component {
  public:
-  int songIndex = 0;
+  // The song's index in the mode's list, asked when it starts: the catalog's lists are built by
+  // then. Nothing: the song is not in this catalog, and `onNoSong` runs instead of the match.
+  std::function<std::optional<int>()> songIndex;
+  std::function<void()> onNoSong;
   int difficulty = 1;
   GameMode mode = GameMode::Normal;
 

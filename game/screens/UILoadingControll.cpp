@@ -56,12 +56,8 @@ engine::Sequence UILoadingControll::Link(std::function<bool()> step, const char*
 }
 
 engine::Sequence UILoadingControll::LoadDataStep1() {
-  return Link(
-      [this] {
-        return UIGameplayControll::Ins->GetDataSong(SongIndex()) &&
-               (!chartOverride || chartOverride());
-      },
-      "done LoadStep1", 0.65f, [this] { return LoadDataStep2(); });
+  return Link([this] { return UIGameplayControll::Ins->GetDataSong(SongIndex()); },
+              "done LoadStep1", 0.65f, [this] { return LoadDataStep2(); });
 }
 
 engine::Sequence UILoadingControll::LoadDataStep2() {

@@ -37,9 +37,6 @@ class UILoadingControll : public engine::Singleton<UILoadingControll> {
   engine::GameObject* errorPanel = nullptr;
   engine::Text* errorText = nullptr;
   engine::Button* errorBackButton = nullptr;
-  // Reads a replacement chart right after the song's own (a chart given on the command line);
-  // false stops the set-up like a failed step. Unset: the song's chart is played.
-  std::function<bool()> chartOverride;
 
   // Back from a failed load: the panel closes and the home screen opens.
   void OnClickBackToMenu();

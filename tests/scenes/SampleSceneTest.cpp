@@ -10,7 +10,6 @@
 #include "prefs/PlayerPrefs.h"
 #include "scenes/GameSystems.h"
 #include "scenes/SampleSceneBuilder.h"
-#include "scenes/SongListSettings.h"
 #include "screens/UIControll.h"
 
 namespace {
@@ -40,14 +39,9 @@ class SampleSceneTest : public testing::Test {
 };
 
 TEST_F(SampleSceneTest, TutorialOnEasyWithAutoPlayReachesTheNotes) {
-  auto* assets = engine.GetSystem<engine::AssetDatabase>();
-  const auto songs = game::SongListSettings::Load(*assets, engine.Log());
-  ASSERT_TRUE(songs);
-  const auto tutorial = songs->IndexOf("Tutorial", game::GameMode::Normal);
-  ASSERT_TRUE(tutorial);
   game::SampleSceneSettings settings;
   settings.isAutoPlay = true;
-  settings.startMatch = game::StartMatch{*tutorial, 0, game::GameMode::Normal};
+  settings.startMatch = game::StartMatch{"Tutorial", 0, game::GameMode::Normal};
   const game::SampleScene scene = Build(settings);
   ASSERT_NE(scene.driver, nullptr);
   engine.StepSeconds(20.0f);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstddef>
+
+namespace engine {
+class Engine;
+}
+
+namespace singback {
+
+// Ties the desktop's app events to the game: losing focus pauses a running match (the player
+// has looked away) and tells the display-ad service; Escape pauses the same way. Listens from
+// construction to destruction; the engine must outlive it.
+class DesktopHooks {
+ public:
+  explicit DesktopHooks(engine::Engine& engine);
+  ~DesktopHooks();
+  DesktopHooks(const DesktopHooks&) = delete;
+  DesktopHooks& operator=(const DesktopHooks&) = delete;
+
+  // Pauses the match if one is being played; nothing otherwise.
+  static void PauseRunningMatch();
+
+ private:
+  engine::Engine& engine_;
+  std::size_t focusListener_ = 0;
+  std::size_t keyListener_ = 0;
+};
+
+}  // namespace singback

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "LaunchOptions.h"
+
+namespace singback {
+
+// The headless runner's view of one match, looked at after every frame, and its one-line JSON
+// result.
+//
+// The match is over when a loss panel shows (the revival offer, the game-over panel or the PvP
+// loss), or when the win sequence has started — both sides have spawned their last note — and
+// no player note is left in play, so the last one has been judged. That is the moment the
+// score is final; the win screen follows seconds later and adds nothing to it. A PvP match the
+// player ends with fewer points than the opponent is a loss.
+class MatchReport {
+ public:
+  enum class Status { Running, Over, Failed };
+
+  explicit MatchReport(const LaunchOptions& options);
+
+  // `realSeconds` since start bounds a match that never ends.
+  Status Check(double realSeconds);
+  // The result line (without a newline); meaningful once Check answered Over.
+  std::string Json() const;
+  const std::string& Failure() const { return failure_; }
+
+ private:
+  static bool PlayerNoteInPlay();
+  static bool LossShown();
+
+  std::string song_;
+  int difficulty_ = 1;
+  std::string mode_;
+  bool started_ = false;
+  std::size_t opponentQueued_ = 0;  // the opponent's notes when the clock started
+  bool lost_ = false;
+  int score_ = 0;
+  int misses_ = 0;
+  float accuracy_ = 0.0f;
+  int playerNotes_ = 0;
+  std::size_t opponentNotes_ = 0;
+  std::string failure_;
+};
+
+}  // namespace singback
