@@ -5,4 +5,4 @@ cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
 cmake --preset default
 cmake --build --preset default --target singback
-exec ./build/default/app/singback/singback "$@"
+exec ./build/default/singback "$@"

@@ -17,6 +17,19 @@ void StartMatchOnLaunch::Start() {
     if (onNoSong) onNoSong();
     return;
   }
+  // Through the mode's song list, as a player would come: that screen closes the home screen,
+  // and the match screen closes it in turn.
+  switch (mode) {
+    case GameMode::MixChar:
+      router->ActiveMixModeUI();
+      break;
+    case GameMode::PvP:
+      router->ActivePvPUI();
+      break;
+    case GameMode::Normal:
+      router->ActiveFreeModeUI();
+      break;
+  }
   router->isStoryMode = false;
   router->currentSongIndex = *index;
   router->CurGameMode = mode;

@@ -9,7 +9,8 @@
 namespace game {
 
 // Opens the match asked for on the command line once the router has shown its first screen:
-// the router's choice is set and the match screen shown, as a song list would.
+// the mode's song list opens, the router's choice is set and the match screen shown, as that
+// list would.
 class StartMatchOnLaunch : public engine::Component {
  public:
   // The song's index in the mode's list, asked when it starts: the catalog's lists are built by
