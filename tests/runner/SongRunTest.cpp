@@ -1,0 +1,163 @@
+// Every shipped song at every difficulty, played to its end by the headless runner with
+// auto-play; a chart file in place of a song's own; options the game refuses.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "GameRun.h"
+
+namespace runnertest {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kContent = SINGBACK_CONTENT_DIR;
+
+nlohmann::json ReadJson(const fs::path& file) {
+  std::ifstream in(file);
+  return nlohmann::json::parse(in, nullptr, false);
+}
+
+// A folder of player data of its own per run, so runs in parallel share no store.
+class DataDir {
+ public:
+  explicit DataDir(const std::string& tag)
+      : path_(fs::temp_directory_path() /
+              ("singback-runner-" + std::to_string(getpid()) + "-" + tag)) {
+    fs::remove_all(path_);
+    fs::create_directories(path_);
+  }
+  ~DataDir() { fs::remove_all(path_); }
+  std::string Path() const { return path_.string(); }
+
+ private:
+  fs::path path_;
+};
+
+std::string Game(const std::string& args, const DataDir& data) {
+  return std::string("'") + SINGBACK_GAME + "' --headless --autoplay --data-dir '" + data.Path() +
+         "' " + args;
+}
+
+// What the chart asks of a perfect player, from the game's own chart reader.
+struct ChartCounts {
+  int playerNotes = 0;
+  int holds = 0;
+  int opponentNotes = 0;
+};
+
+ChartCounts Count(const fs::path& chart) {
+  const GameRun run =
+      GameRun::Of(std::string("'") + SINGBACK_CHART_TOOL + "' schedule '" + chart.string() + "'");
+  const auto schedule = nlohmann::json::parse(run.out, nullptr, false);
+  ChartCounts counts;
+  if (run.status != 0 || !schedule.is_object()) return counts;
+  for (const auto& note : schedule["player"]) {
+    ++counts.playerNotes;
+    if (note["length"].get<double>() > 0.0) ++counts.holds;
+  }
+  counts.opponentNotes = static_cast<int>(schedule["opponent"].size());
+  return counts;
+}
+
+struct SongCase {
+  std::string id;
+  int difficulty = 0;
+};
+
+struct SongResult {
+  SongCase song;
+  GameRun run;
+  ChartCounts chart;
+};
+
+// The default catalog leaves out the other variant's songs, the second to fourth of the list.
+std::vector<std::string> DefaultCatalog() {
+  std::vector<std::string> ids = ReadJson(kContent / "settings/LoadListSong.json")["listSongName"];
+  if (ids.size() >= 4) ids.erase(ids.begin() + 1, ids.begin() + 4);
+  return ids;
+}
+
+TEST(SongRunTest, EverySongAtEveryDifficultyIsWonWithoutAMissUnderAutoPlay) {
+  const std::vector<std::string> ids = DefaultCatalog();
+  ASSERT_FALSE(ids.empty());
+  const char* chartKeys[] = {"dataEasy", "data", "dataHard"};
+  std::vector<std::future<SongResult>> runs;
+  for (const std::string& id : ids) {
+    const auto record = ReadJson(kContent / "InGameSongData" / (id + ".json"));
+    ASSERT_TRUE(record.is_object()) << id;
+    for (int difficulty = 0; difficulty < 3; ++difficulty) {
+      const fs::path chart = kContent / record[chartKeys[difficulty]].get<std::string>();
+      runs.push_back(std::async(std::launch::async, [id, difficulty, chart] {
+        const DataDir data(id + "-" + std::to_string(difficulty));
+        SongResult result{{id, difficulty}, {}, Count(chart)};
+        result.run = GameRun::Of(
+            Game("--song '" + id + "' --difficulty " + std::to_string(difficulty), data));
+        return result;
+      }));
+    }
+  }
+  for (auto& future : runs) {
+    const SongResult r = future.get();
+    SCOPED_TRACE(r.song.id + " difficulty " + std::to_string(r.song.difficulty));
+    ASSERT_EQ(r.run.status, 0);
+    ASSERT_GT(r.chart.playerNotes, 0);
+    // Exactly one line, and it is the result.
+    ASSERT_EQ(std::count(r.run.out.begin(), r.run.out.end(), '\n'), 1);
+    const auto result = nlohmann::json::parse(r.run.out, nullptr, false);
+    ASSERT_TRUE(result.is_object()) << r.run.out;
+    EXPECT_EQ(result["song"], r.song.id);
+    EXPECT_EQ(result["difficulty"], r.song.difficulty);
+    EXPECT_EQ(result["mode"], "normal");
+    EXPECT_EQ(result["outcome"], "win");
+    EXPECT_EQ(result["misses"], 0);
+    EXPECT_EQ(result["accuracy"], 100);
+    EXPECT_EQ(result["score"], 10 * (r.chart.playerNotes + r.chart.holds));
+    EXPECT_EQ(result["playerNotes"], r.chart.playerNotes);
+    EXPECT_EQ(result["opponentNotes"], r.chart.opponentNotes);
+  }
+}
+
+TEST(SongRunTest, AChartFileIsPlayedInPlaceOfTheSongsOwn) {
+  const DataDir data("chart");
+  const fs::path chart = fs::path(data.Path()) / "short.json";
+  // Three taps and a hold for the player, two notes for the opponent.
+  std::ofstream(chart) << R"({"song":{"bpm":120,"speed":1.0,"needsVoices":true,"notes":[
+      {"mustHitSection":true,"sectionNotes":[[1000,0,0],[1500,1,0],[2000,2,400],[2800,3,0]]},
+      {"mustHitSection":false,"sectionNotes":[[3400,0,0],[3800,1,0]]}]}})";
+  const GameRun run =
+      GameRun::Of(Game("--song Tutorial --difficulty 2 --chart '" + chart.string() + "'", data));
+  ASSERT_EQ(run.status, 0);
+  const auto result = nlohmann::json::parse(run.out, nullptr, false);
+  ASSERT_TRUE(result.is_object()) << run.out;
+  EXPECT_EQ(result["playerNotes"], 4);
+  EXPECT_EQ(result["opponentNotes"], 2);
+  EXPECT_EQ(result["score"], 50);
+  EXPECT_EQ(result["outcome"], "win");
+}
+
+TEST(SongRunTest, ASongTheGameCannotPlayEndsWithStatusOneAndNoResult) {
+  const std::vector<std::string> otherVariant = [] {
+    std::vector<std::string> ids =
+        ReadJson(kContent / "settings/LoadListSong.json")["listSongName"];
+    return std::vector<std::string>(ids.begin() + 1, ids.begin() + 2);
+  }();
+  for (const std::string& args :
+       {std::string("--song NoSuchSong --difficulty 1"), "--song '" + otherVariant[0] + "'",
+        std::string("--song Tutorial --chart /nonexistent/chart.json")}) {
+    SCOPED_TRACE(args);
+    const DataDir data("refused");
+    const GameRun run = GameRun::Of(Game(args, data));
+    EXPECT_NE(run.status, 0);
+    EXPECT_EQ(run.out, "");
+  }
+}
+
+}  // namespace
+}  // namespace runnertest
