@@ -1,14 +1,14 @@
 #pragma once
 
-#include <simdjson.h>
+#include "charts/JsonText.h"
 
 namespace game {
 
 // One chart section: which side sings it (the camera follows that side).
 struct Section {
   bool mustHitSection = false;
-  // Node of the reader's last parse: valid until that reader reads again.
-  simdjson::dom::array sectionNotes;
+  // The section's note entries as written; valid until the reader reads again.
+  JsonText sectionNotes;
 };
 
 }  // namespace game

@@ -2,17 +2,17 @@
 
 #include <cstdint>
 
-#include <simdjson.h>
+#include "charts/JsonText.h"
 
 namespace game {
 
-// Root-level values of a chart. The nodes belong to the reader's last parse and stay valid until
-// that reader reads again; after a failed read they are empty and must not be walked.
+// Root-level values of a chart. The JSON texts stay valid until the reader reads again; after a
+// failed read they are empty.
 struct SongData2 {
-  simdjson::dom::element song;
+  JsonText song;    // the song object
   int32_t bpm = 0;  // handed to every spawned note; nothing depends on its value
   int32_t sections = 0;
-  simdjson::dom::array notes;
+  JsonText notes;  // the sections
 };
 
 }  // namespace game

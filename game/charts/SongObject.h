@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include <simdjson.h>
+#include "charts/JsonText.h"
 
 namespace game {
 
@@ -11,8 +11,8 @@ struct SongObject {
   std::string song;
   bool needsVoices = false;
   float speed = 0.0f;
-  // Node of the reader's last parse: valid until that reader reads again.
-  simdjson::dom::array notes;
+  // The sections as written; valid until the reader reads again.
+  JsonText notes;
 };
 
 }  // namespace game
