@@ -52,14 +52,23 @@ engine::BoxCollider2D& AddBox(engine::GameObject& object, engine::Vec2 size, boo
   return box;
 }
 
-engine::Slider& AddBar(engine::GameObject& overlay, const char* name) {
+engine::Slider& AddBar(engine::GameObject& overlay, const char* name, float max) {
+  constexpr engine::Vec2 kBarSize{600.0f, 30.0f};
   engine::GameObject& object = overlay.CreateChild(name);
   object.localPosition = {960.0f, 1000.0f, 0.0f};
-  object.AddComponent<engine::RectTransform>().size = {600.0f, 30.0f};
+  object.AddComponent<engine::RectTransform>().size = kBarSize;
+  // The bar's value is the opponent's lead: the opponent's colour fills in from the left over the
+  // player's as the opponent gains.
+  AddImage(object.CreateChild("Player"), kBarSize, false).color = {0.25f, 0.85f, 0.45f, 1.0f};
+  engine::Image& lead = AddImage(object.CreateChild("OpponentLead"), kBarSize, false);
+  lead.color = {0.9f, 0.2f, 0.3f, 1.0f};
+  lead.type = engine::Image::Type::Filled;
+  lead.fillMethod = engine::FillMethod::Horizontal;
   auto& bar = object.AddComponent<engine::Slider>();
   bar.interactable = false;
-  bar.SetRange(0.0f, MatchStageBuilder::kBarMax);
-  bar.SetValue(MatchStageBuilder::kBarMax / 2.0f);
+  bar.fillImage = &lead;
+  bar.SetRange(0.0f, max);
+  bar.SetValue(max / 2.0f);
   return bar;
 }
 
@@ -194,7 +203,7 @@ void MatchStageBuilder::BuildPopup(engine::GameObject& popup, engine::GameObject
 void MatchStageBuilder::BuildOverlays(engine::GameObject& panel, UIGameplayControll& driver,
                                       MatchStage& stage) {
   engine::GameObject& normal = panel.CreateChild("NormalGameplayUI");
-  stage.slider = &AddBar(normal, "Slider");
+  stage.slider = &AddBar(normal, "Slider", MatchStageBuilder::kBarMax);
   driver.slider = stage.slider;
   driver.iconBoy = &AddIcon(normal, "IconBoy", 1290.0f);
   driver.iconOpponent = &AddIcon(normal, "IconOpponent", 630.0f);
@@ -204,7 +213,7 @@ void MatchStageBuilder::BuildOverlays(engine::GameObject& panel, UIGameplayContr
   driver.NormalGameplayUI = &normal;
 
   engine::GameObject& pvp = panel.CreateChild("PvPGameplayUI");
-  stage.pvpSlider = &AddBar(pvp, "PvPSlider");
+  stage.pvpSlider = &AddBar(pvp, "PvPSlider", MatchStageBuilder::kPvPBarMax);
   driver.pvpSlider = stage.pvpSlider;
   driver.iconBoyPvP = &AddIcon(pvp, "IconBoyPvP", 1290.0f);
   driver.iconOpponentPvP = &AddIcon(pvp, "IconOpponentPvP", 630.0f);
