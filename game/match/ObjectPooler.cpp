@@ -29,6 +29,7 @@ void ObjectPooler::BuildPools() {
     for (int k = 0; k < pool.size; ++k) {
       engine::GameObject& copy = GetGameObject().CreateChild(pool.tag);
       if (pool.objectTemplate) pool.objectTemplate(copy);
+      if (pool.tag == "arrow") ApplySkin(copy);
       copy.SetActive(false);
       ring.objects.push_back(&copy);
       if (pool.tag == "arrow") listP.push_back(&copy);
@@ -60,13 +61,17 @@ engine::GameObject* ObjectPooler::SpawnFromPool(std::string_view tag, engine::Ve
 }
 
 void ObjectPooler::SetSkin(const ArrowSkinSprites& data) {
+  skin_ = data;
   const auto it = poolDictionary.find(std::string_view("arrow"));
   if (it == poolDictionary.end()) return;
-  for (engine::GameObject* object : it->second.objects) {
-    if (auto* arrow = object->GetComponent<GameplayArrowControll>()) {
-      arrow->SetSkin(data.ArrowSprite, data.LineSprite, data.OpponentArrowSprite,
-                     data.OpponentLineSprite);
-    }
+  for (engine::GameObject* object : it->second.objects) ApplySkin(*object);
+}
+
+void ObjectPooler::ApplySkin(engine::GameObject& note) const {
+  if (!skin_) return;
+  if (auto* arrow = note.GetComponent<GameplayArrowControll>()) {
+    arrow->SetSkin(skin_->ArrowSprite, skin_->LineSprite, skin_->OpponentArrowSprite,
+                   skin_->OpponentLineSprite);
   }
 }
 

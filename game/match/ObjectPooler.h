@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -8,6 +9,7 @@
 
 #include "core/Component.h"
 #include "core/Math.h"
+#include "match/ArrowSkinSprites.h"
 #include "match/Pool.h"
 
 namespace engine {
@@ -15,8 +17,6 @@ class GameObject;
 }
 
 namespace game {
-
-struct ArrowSkinSprites;
 
 // The fixed pools of notes ("arrow") and rating popups ("talk"). Every copy is built once, when
 // the pooler first becomes active; spawning never creates or waits: each pool is a ring, and the
@@ -42,6 +42,8 @@ class ObjectPooler : public engine::Component {
 
   // The object handed out (restarted, placed, reset), or null when no pool has `tag`.
   engine::GameObject* SpawnFromPool(std::string_view tag, engine::Vec3 position, float rotation);
+  // Skins every note copy; copies built later (the pools are built when the pooler first becomes
+  // active) take the last skin set.
   void SetSkin(const ArrowSkinSprites& data);
   // Freeze and release the notes active at the time of the call; inactive ones are untouched.
   void PauseVelocityArrow();
@@ -55,6 +57,9 @@ class ObjectPooler : public engine::Component {
 
  private:
   void BuildPools();
+  void ApplySkin(engine::GameObject& note) const;
+
+  std::optional<ArrowSkinSprites> skin_;
 };
 
 }  // namespace game

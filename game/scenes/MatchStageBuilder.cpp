@@ -1,7 +1,9 @@
 #include "scenes/MatchStageBuilder.h"
 
+#include <memory>
 #include <string>
 
+#include "assets/Sprite.h"
 #include "core/GameObject.h"
 #include "match/ArrowAutoPlayControll.h"
 #include "match/ArrowButtonControll.h"
@@ -142,10 +144,31 @@ ArrowButtonControll& MatchStageBuilder::BuildButton(engine::GameObject& row, int
   button.i = lane;
   button.image = &image;
   button.animator = &animator;
+  // The hit flash is a ring around the button in the lane's colour, so the arrow stays visible.
+  static const std::shared_ptr<const engine::Sprite> ring = [] {
+    auto sprite = std::make_shared<engine::Sprite>();
+    sprite->name = "hit ring";
+    sprite->source = engine::Sprite::Source::Vector;
+    sprite->nativeSize = {128.0f, 128.0f};
+    engine::VectorShape circle;
+    circle.kind = engine::VectorShape::Kind::Circle;
+    circle.fill = engine::Color::Clear();
+    circle.outline = engine::Color::White();
+    circle.outlineWidth = 10.0f;
+    circle.min = {6.0f, 6.0f};
+    circle.max = {122.0f, 122.0f};
+    sprite->shapes.push_back(circle);
+    return sprite;
+  }();
+  static constexpr engine::Color kLaneColours[4] = {{0.75f, 0.35f, 0.95f, 0.0f},
+                                                    {0.2f, 0.8f, 0.95f, 0.0f},
+                                                    {0.3f, 0.9f, 0.45f, 0.0f},
+                                                    {0.95f, 0.3f, 0.35f, 0.0f}};
   for (ParticleBurst** burst : {&button.par, &button.par2}) {
     engine::GameObject& flashObject = object.CreateChild("Particles");
     engine::Image& flash = AddImage(flashObject, {kButtonSize * 1.4f, kButtonSize * 1.4f}, false);
-    flash.color = engine::Color::Clear();
+    flash.sprite = ring;
+    flash.color = kLaneColours[k];
     *burst = &flashObject.AddComponent<ParticleBurst>();
     (*burst)->flash = &flash;
   }
@@ -193,6 +216,9 @@ void MatchStageBuilder::BuildNote(engine::GameObject& note, UIGameplayControll& 
   engine::Text& time = AddText(note, "TimeArrow", {kHeadSize, 0.0f, 0.0f}, {120.0f, 30.0f});
   time.fontSize = 18;
   arrow.timeArrow = &time;
+  // The note's chart time is a charting aid: kept on the note, shown only when a developer
+  // switches the object on.
+  time.GetGameObject().SetActive(false);
 }
 
 void MatchStageBuilder::BuildPopup(engine::GameObject& popup, engine::GameObject* talkPos) {

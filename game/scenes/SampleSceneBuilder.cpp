@@ -261,6 +261,12 @@ UIGameplayControll& MatchScreen(Build& b, engine::GameObject& canvas, engine::Ga
   driver.analytics = b.engine.GetSystem<engine::AnalyticsService>();
   driver.camController = CamController::Ins;
   driver.BGSpiteRenderer = out.background;
+  if (b.assets != nullptr) {
+    for (const char* rating : {"sick", "good", "bad", "shit"}) {
+      driver.talkSprite.push_back(
+          b.assets->LoadSprite(std::string("sprites/ratings/") + rating + ".sprite.json"));
+    }
+  }
   MatchLinksBuilder::Wire(driver, b.assets);
   if (const auto chart = b.settings.chart)
     driver.links.chartTextOverride = [chart] { return chart; };
