@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include <simdjson.h>
+
 #include "charts/ChartSchedule.h"
 #include "charts/NoteOrder.h"
 
@@ -16,13 +18,10 @@ namespace game {
 // Turns chart text into a note schedule. Works without a scene: the chart component, the chart
 // tool and the tests all read through it.
 //
-// A reader is reused from read to read: it keeps its working lists, so reading charts of similar
-// size allocates almost nothing. The JSON texts left in a schedule (the song object, the section
-// lists) point into the text read (for text given as a std::string, that string itself) and are
-// valid until the next read or until that string changes.
-//
-// The text is read in one pass, straight into the note lists, and checked to be JSON throughout,
-// keys and values the chart does not use included.
+// A reader is reused from read to read: it keeps its parser, its padded text buffer and working
+// lists, and a schedule read into again keeps its queues' memory, so reading charts of similar
+// size allocates almost nothing. The JSON nodes left in a schedule (the song object, the section
+// arrays) live in this reader's parser and are valid until its next read.
 class ChartReader {
  public:
   // Reads the chart `text` (named `name` in log lines) into `out`, replacing everything `out`
@@ -32,10 +31,11 @@ class ChartReader {
   // Fails, logs an error naming the chart and returns false when the text is not JSON, or the
   // song object's "notes" or a section's "sectionNotes" is missing or not an array. Then
   // `out.section` keeps the sections read before the failing one and every other queue and list
-  // is empty. Missing or mistyped values elsewhere read as 0, false or empty text.
+  // is empty. Missing or mistyped values elsewhere read as 0, false or empty text. Of keys
+  // written twice in one object the first counts.
   bool Read(std::string_view name, std::string_view text, ChartSchedule& out, engine::Logger& log);
-  // As above; a std::string is read in place (its terminating zero ends the scan), other text is
-  // copied first.
+  // As above; a std::string whose capacity leaves the parser's padding after the text is parsed
+  // in place, other text is first copied into the reader's own padded buffer.
   bool Read(std::string_view name, const std::string& text, ChartSchedule& out,
             engine::Logger& log);
   bool Read(std::string_view name, const char* text, ChartSchedule& out, engine::Logger& log) {
@@ -46,19 +46,18 @@ class ChartReader {
   const std::string& LastError() const { return lastError_; }
 
  private:
+  // Reads text followed by at least the parser's padding in readable bytes.
+  bool ReadPadded(std::string_view name, std::string_view text, ChartSchedule& out,
+                  engine::Logger& log);
+  std::string_view Padded(std::string_view text);
   bool Fail(std::string_view name, std::string problem, ChartSchedule& out, engine::Logger& log);
+  bool ReadSections(std::string_view name, ChartSchedule& out, engine::Logger& log);
   void BuildSide(NoteOrder& side, std::vector<Notes>& after, std::vector<float>& times,
                  std::deque<Notes>& noteQueue, std::deque<float>& timeQueue);
 
-  // Reads text followed by a zero character.
-  bool ReadTerminated(std::string_view name, std::string_view text, ChartSchedule& out,
-                      engine::Logger& log);
-
-  std::string copy_;     // text given without a terminating zero
-  std::string scratch_;  // keys written with escapes, unescaped
+  simdjson::dom::parser parser_;
+  std::string padded_;  // text without room for the padding, copied; capacity kept
   std::string lastError_;
-  // The entries of the section being read, until the section has said whose it is.
-  std::vector<Notes> pending_;
   std::vector<float> seconds_;  // one side's spawn times before they are queued
 
   // Every note of one read, player side first: they hold what the original lists of all notes

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "charts/JsonText.h"
+#include <simdjson.h>
 
 namespace game {
 
 // One chart section: which side sings it (the camera follows that side).
 struct Section {
   bool mustHitSection = false;
-  // The section's note entries as written; valid until the reader reads again.
-  JsonText sectionNotes;
+  // Node of the reader's last parse: valid until that reader reads again.
+  simdjson::dom::array sectionNotes;
 };
 
 }  // namespace game

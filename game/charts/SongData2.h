@@ -2,17 +2,17 @@
 
 #include <cstdint>
 
-#include "charts/JsonText.h"
+#include <simdjson.h>
 
 namespace game {
 
-// Root-level values of a chart. The JSON texts stay valid until the reader reads again; after a
-// failed read they are empty.
+// Root-level values of a chart. The nodes belong to the reader's last parse and stay valid until
+// that reader reads again; after a failed read they are empty and must not be walked.
 struct SongData2 {
-  JsonText song;    // the song object
+  simdjson::dom::element song;
   int32_t bpm = 0;  // handed to every spawned note; nothing depends on its value
   int32_t sections = 0;
-  JsonText notes;  // the sections
+  simdjson::dom::array notes;
 };
 
 }  // namespace game

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "charts/JsonText.h"
+#include <simdjson.h>
 
 namespace game {
 
@@ -11,8 +11,8 @@ struct SongObject {
   std::string song;
   bool needsVoices = false;
   float speed = 0.0f;
-  // The sections as written; valid until the reader reads again.
-  JsonText notes;
+  // Node of the reader's last parse: valid until that reader reads again.
+  simdjson::dom::array notes;
 };
 
 }  // namespace game

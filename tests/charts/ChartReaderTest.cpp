@@ -237,5 +237,38 @@ TEST_F(ChartReaderTest, AChartThatDoesNotReadStopsWithAnErrorAndNoNotes) {
   EXPECT_TRUE(reader.LastError().empty());
 }
 
+TEST_F(ChartReaderTest, TextWithOrWithoutRoomAfterItReadsTheSame) {
+  const std::string chart =
+      ChartJson(SectionJson(true, "[100,0,0],[50,5,20.5]") + "," + SectionJson(false, "[75,1,0]"));
+  std::string roomy = chart;
+  roomy.reserve(chart.size() + 4096);  // read in place
+  ASSERT_TRUE(Read(roomy));
+  const std::vector<Notes> player = Queue(out.dataSong);
+  const std::vector<Notes> opponent = Queue(out.dataSongOpponent);
+  EXPECT_EQ(player, (std::vector<Notes>{{100, 0, 0}}));
+  EXPECT_EQ(opponent, (std::vector<Notes>{{50, 5, 20.5f}, {75, 1, 0}}));
+  ExpectConsistent();
+  std::string tight = chart;
+  tight.shrink_to_fit();  // copied first
+  ASSERT_TRUE(Read(tight));
+  EXPECT_EQ(Queue(out.dataSong), player);
+  EXPECT_EQ(Queue(out.dataSongOpponent), opponent);
+  ASSERT_TRUE(reader.Read("Test-hard", std::string_view(chart), out, log));
+  EXPECT_EQ(Queue(out.dataSong), player);
+  EXPECT_EQ(Queue(out.dataSongOpponent), opponent);
+  ExpectConsistent();
+}
+
+TEST_F(ChartReaderTest, OfKeysWrittenTwiceTheFirstCounts) {
+  ASSERT_TRUE(Read(R"({"bpm":120,"bpm":90,"song":{"speed":2,"speed":3,"notes":[
+      {"mustHitSection":true,"mustHitSection":false,"sectionNotes":[[100,0,0]],
+       "sectionNotes":[[200,0,0]]}],"notes":[]},"song":{}})"));
+  EXPECT_EQ(out.mySong.bpm, 120);
+  EXPECT_EQ(out.song.speed, 2.0f);
+  EXPECT_EQ(Queue(out.dataSong), (std::vector<Notes>{{100, 0, 0}}));
+  EXPECT_TRUE(out.dataSongOpponent.empty());
+  ExpectConsistent();
+}
+
 }  // namespace
 }  // namespace game
