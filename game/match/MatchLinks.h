@@ -6,6 +6,7 @@
 #include <string>
 
 #include "charts/InGameSongData.h"
+#include "charts/InGameSongDataMixChar.h"
 #include "match/CharacterSkin.h"
 #include "match/MatchChoice.h"
 #include "match/SongLabels.h"
@@ -24,6 +25,10 @@ struct MatchLinks {
   std::function<MatchChoice()> currentChoice;
   // Loads song `index`'s gameplay record for the current mode; nothing when it fails to load.
   std::function<std::optional<InGameSongData>(int index)> loadSongInGamePlay;
+  // Loads song `index` of the mixed-character list; nothing when it fails to load.
+  std::function<std::optional<InGameSongDataMixChar>(int index)> loadSongMixChar;
+  // The mixed-character record the catalog loaded last, without loading it again.
+  std::function<std::optional<InGameSongDataMixChar>()> currentSongMixChar;
   std::function<bool()> isCatalogLoaded;
   std::function<std::optional<SongLabels>(int index)> songLabels;
   // A chart played in place of the chosen difficulty's own (one given on the command line);

@@ -10,6 +10,7 @@
 #include "assets/Sprite.h"
 #include "charts/ChartSchedule.h"
 #include "charts/InGameSongData.h"
+#include "charts/InGameSongDataMixChar.h"
 #include "core/Math.h"
 #include "core/Singleton.h"
 #include "match/GameMode.h"
@@ -175,6 +176,11 @@ class UIGameplayControll : public engine::Singleton<UIGameplayControll> {
   engine::Sequence FirstLaunchSetUp();
   engine::Sequence ApplyArrowSkinWhenProfileLoaded();
   bool RunAllSteps();
+  // Reads the chart of `difficulty` (0 easy, 1 normal, 2 hard) into the chart reader.
+  bool ReadChart(int difficulty, const std::string& easy, const std::string& normal,
+                 const std::string& hard, const char* operation);
+  // Step 5 but the camera: counters, clocks, bars, texts, icons, idle, markers, turn areas.
+  bool ResetMatchState(int i, bool mix);
   void BuildBotPlan();
   std::shared_ptr<const engine::Sprite> LoadSprite(const std::string& path) const;
   std::shared_ptr<engine::SkeletonDataAsset> LoadSkeleton(const std::string& path) const;
@@ -206,7 +212,6 @@ class UIGameplayControll : public engine::Singleton<UIGameplayControll> {
   int misses_ = 0;
   float accuracy_ = 0.0f;
   int opponentScore_ = 0;
-  int stageIndex_ = 0;
   int winGameStarts_ = 0;
   // Flags kept by StopMatch for the continuation.
   bool stoppedPlayGame_ = false;
@@ -263,6 +268,50 @@ class UIGameplayControll : public engine::Singleton<UIGameplayControll> {
   MatchChoice Choice() const;
   void SaveChoice(const MatchChoice& choice) const;
   // ==== End of match flow ====
+
+  // ==== Mixed-character matches (UIGameplayControllMixChar.cpp) ====
+  // One song against several opponents in turn: the opponent keeps its skeleton and changes
+  // skin, icons and background whenever the singing passes from the player back to it. The
+  // four lists come from the song's record, index-aligned, at least one entry each.
+ public:
+  std::vector<std::string> listCharName;  // skin names of the opponents in turn order
+  std::vector<std::shared_ptr<const engine::Sprite>> listSpriteOpponent;
+  std::vector<std::shared_ptr<const engine::Sprite>> listSpriteOpponentAttacked;
+  std::vector<std::shared_ptr<const engine::Sprite>> listBGSprites;
+  int stageIndex = 0;  // the opponent on stage, or next on stage once the player sang
+  // True while the player's notes are the last to have crossed the turn areas.
+  bool turnPlayer = true;
+  std::optional<InGameSongDataMixChar> songInGamePlayMixCharCurrent;
+
+  // Brings in the opponent at `stageIndex`: skin, icons, background.
+  void ChangeCharFont();
+  // Moves `stageIndex` on to the next opponent, back to the first after the last.
+  void ChangeCharBack();
+  // Step 1 without keeping the record: loads mix song i and reads the chart of its difficulty.
+  bool GetDataSongMixCharStep1(int i);
+  // The lists, tuning, skeletons and scales of step 2, without placements, drawing order or
+  // decoration.
+  bool GetDataSongMixCharStep2(const InGameSongDataMixChar& song);
+  // Starts the clock, the song and the turn state for the catalog's current mix record, with no
+  // start event and the loading panel left as it is.
+  void PlayGameMixChar(int i);
+
+ private:
+  // The mixed-character branches of the set-up steps.
+  bool GetDataSongMixChar(int i);
+  bool SetDataSongMixChar();
+  bool SetOtherVariableMixChar();
+  bool SetDataPlayGameMixChar();
+  bool ResetVariableMixChar();
+  // Lists, tuning, skeletons and scales; false (logged) when the record can't be staged.
+  bool TakeMixCharRecord(const InGameSongDataMixChar& song);
+  // The opponent lists have one entry per name of the turn order, and every name is a skin of
+  // the opponent's skeleton.
+  bool MixCharListsUsable(const InGameSongDataMixChar& song,
+                          const std::shared_ptr<engine::SkeletonDataAsset>& opponent);
+  void ResetMixCharTurns();
+  void ShowStageBackground(int index);
+  // ==== End of mixed-character matches ====
 };
 
 }  // namespace game

@@ -116,6 +116,7 @@ bool UIGameplayControll::RunAllSteps() {
 }
 
 bool UIGameplayControll::GetDataSong(int i) {
+  if (CurGameMode() == GameMode::MixChar) return GetDataSongMixChar(i);
   if (!links.loadSongInGamePlay || !links.currentChoice) {
     Log().Error("GetDataSong: the song catalog or the screen router is not wired");
     return false;
@@ -127,24 +128,31 @@ bool UIGameplayControll::GetDataSong(int i) {
   }
   const MatchChoice choice = links.currentChoice();
   const int difficulty = choice.isStoryMode ? choice.curDiff : choice.freeDiff;
+  const InGameSongData& song = *songInGamePlayCurrent;
+  return ReadChart(difficulty, song.dataEasy, song.data, song.dataHard, "GetDataSong");
+}
+
+bool UIGameplayControll::ReadChart(int difficulty, const std::string& easy,
+                                   const std::string& normal, const std::string& hard,
+                                   const char* operation) {
   const std::string* chart = nullptr;
   switch (difficulty) {
     case 0:
-      chart = &songInGamePlayCurrent->dataEasy;
+      chart = &easy;
       break;
     case 1:
-      chart = &songInGamePlayCurrent->data;
+      chart = &normal;
       break;
     case 2:
-      chart = &songInGamePlayCurrent->dataHard;
+      chart = &hard;
       break;
     default:
-      Log().Error("GetDataSong: difficulty " + std::to_string(difficulty) +
+      Log().Error(std::string(operation) + ": difficulty " + std::to_string(difficulty) +
                   " is not 0, 1 or 2; no chart is read");
       return false;
   }
   if (readSongData == nullptr || assets == nullptr) {
-    Log().Error("GetDataSong: the chart reader or the asset database is not wired");
+    Log().Error(std::string(operation) + ": the chart reader or the asset database is not wired");
     return false;
   }
   const auto text = links.chartTextOverride ? links.chartTextOverride() : assets->LoadText(*chart);
@@ -152,6 +160,7 @@ bool UIGameplayControll::GetDataSong(int i) {
 }
 
 bool UIGameplayControll::SetDataSong() {
+  if (CurGameMode() == GameMode::MixChar) return SetDataSongMixChar();
   if (!songInGamePlayCurrent) {
     Log().Error("SetDataSong: no song is loaded");
     return false;
@@ -242,6 +251,7 @@ bool UIGameplayControll::SetOtherVariable() {
   Show(PvPGameplayUI, pvp);
   Show(NormalGameplayUI, !pvp);
   if (pvp) BuildBotPlan();
+  if (CurGameMode() == GameMode::MixChar && !SetOtherVariableMixChar()) return false;
 
   sectionTimer_ = sectionTime_;
   if (dataTime->empty()) {
@@ -264,6 +274,7 @@ void UIGameplayControll::BuildBotPlan() {
 }
 
 bool UIGameplayControll::SetDataPlayGame() {
+  if (CurGameMode() == GameMode::MixChar) return SetDataPlayGameMixChar();
   if (!songInGamePlayCurrent) {
     Log().Error("SetDataPlayGame: no song is loaded");
     return false;
@@ -300,6 +311,10 @@ bool UIGameplayControll::SetDataPlayGame() {
 
 bool UIGameplayControll::ResetVariable(int i) {
   if (camController != nullptr) camController->ChangeCameraFollow(CameraTarget::middle);
+  return ResetMatchState(i, CurGameMode() == GameMode::MixChar);
+}
+
+bool UIGameplayControll::ResetMatchState(int i, bool mix) {
   score_ = 0;
   misses_ = 0;
   accuracy_ = 0.0f;
@@ -313,7 +328,7 @@ bool UIGameplayControll::ResetVariable(int i) {
   SetText(playerScorePvP, std::to_string(score_));
   opponentScore_ = 0;
   SetText(opponentScorePvP, "0");
-  stageIndex_ = 0;
+  stageIndex = 0;
   ShowScoreAndMisses();
   if (links.songLabels) {
     if (const auto labels = links.songLabels(i)) {
@@ -329,7 +344,8 @@ bool UIGameplayControll::ResetVariable(int i) {
   for (engine::GameObject* marker : topArrow) {
     if (marker != nullptr) marker->localPosition = {0.0f, songobj->speed * 1300.0f, 0.0f};
   }
-  for (engine::GameObject* object : checkMixCharObj) Show(object, false);
+  if (mix && !ResetVariableMixChar()) return false;
+  for (engine::GameObject* object : checkMixCharObj) Show(object, mix);
   for (ArrowButtonControll* button : BtnArrow) {
     if (button != nullptr) button->ResetBtnArrow();
   }

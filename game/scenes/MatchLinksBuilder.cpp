@@ -56,6 +56,16 @@ void MatchLinksBuilder::Wire(UIGameplayControll& driver, engine::AssetDatabase* 
     catalog->LoadSongInGamePlay(index, CurrentMode());
     return catalog->SongInGamePlayCurrent;
   };
+  links.loadSongMixChar = [](int index) -> std::optional<InGameSongDataMixChar> {
+    LoadListSong* catalog = LoadListSong::Ins;
+    if (catalog == nullptr) return std::nullopt;
+    catalog->LoadSongInGamePlay(index, GameMode::MixChar);
+    return catalog->SongInGamePlayMixCharCurrent;
+  };
+  links.currentSongMixChar = []() -> std::optional<InGameSongDataMixChar> {
+    const LoadListSong* catalog = LoadListSong::Ins;
+    return catalog != nullptr ? catalog->SongInGamePlayMixCharCurrent : std::nullopt;
+  };
   links.isCatalogLoaded = [] { return LoadListSong::Ins != nullptr && LoadListSong::isLoadData; };
   links.songLabels = [](int index) -> std::optional<SongLabels> {
     const LoadListSong* catalog = LoadListSong::Ins;

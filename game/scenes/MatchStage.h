@@ -22,6 +22,7 @@ struct MatchStage {
   std::array<engine::GameObject*, 4> markers{};
   std::array<ArrowAutoPlayControll*, 4> autoPlay{};
   engine::GameObject* wall = nullptr;
+  engine::GameObject* checkMixChar = nullptr;  // the mixed-character turn area
   engine::GameObject* talkPos = nullptr;
   engine::Slider* slider = nullptr;
   engine::Slider* pvpSlider = nullptr;

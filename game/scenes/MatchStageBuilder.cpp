@@ -8,6 +8,7 @@
 #include "match/ArrowAutoPlayControll.h"
 #include "match/ArrowButtonControll.h"
 #include "match/ButtonAnimator.h"
+#include "match/CheckMixCharControll.h"
 #include "match/GameplayArrowControll.h"
 #include "match/GameplayTextControll.h"
 #include "match/ObjectPooler.h"
@@ -117,12 +118,22 @@ MatchStage MatchStageBuilder::Build(engine::GameObject& panel, UIGameplayControl
   AddBox(wall, {2000.0f, 50.0f}, true);
   stage.wall = &wall;
 
+  // A button's height above the buttons: the opponent changes just before its first note of a
+  // turn is sung, and the area never overlaps a button's own.
+  engine::GameObject& turns = field.CreateChild("CheckMixChar");
+  turns.localPosition = {960.0f, kButtonRowY + kButtonSize, 0.0f};
+  AddBox(turns, {kTurnAreaWidth, kTurnAreaDepth}, true);
+  turns.AddComponent<CheckMixCharControll>().gameplay = &driver;
+  turns.SetActive(false);
+  stage.checkMixChar = &turns;
+
   BuildOverlays(panel, driver, stage);
 
   driver.objectPooler = &pooler;
   driver.GamePlayParent = &field;
   driver.talkPos = stage.talkPos;
   driver.prefs = prefs;
+  driver.checkMixCharObj = {&turns};
   for (std::size_t k = 0; k < 4; ++k) {
     driver.BtnArrow[k] = stage.buttons[k];
     driver.topArrow[k] = stage.markers[k];

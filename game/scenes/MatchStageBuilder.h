@@ -32,6 +32,10 @@ class MatchStageBuilder {
   // Every opponent note the bot plays counts against the player, so on the PvP bar no run of them
   // may end the match (0-100 from 50 stops at 70): a PvP match is decided by the scores.
   static constexpr float kPvPBarMax = 100.0f;
+  // The mixed-character turn area spans all four lanes; with a head's own height (about 95
+  // pixels) no head skips it in one tick below chart speed 5.
+  static constexpr float kTurnAreaWidth = 600.0f;
+  static constexpr float kTurnAreaDepth = 20.0f;
   static constexpr int kNotePoolSize = 160;
   static constexpr int kPopupPoolSize = 24;
 

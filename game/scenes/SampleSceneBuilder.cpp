@@ -134,7 +134,12 @@ void BuildServices(Build& b, engine::GameObject& root, SampleScene& out) {
   control.loadSongTracks = [](int index) -> std::optional<SongTracks> {
     LoadListSong* songs = LoadListSong::Ins;
     if (songs == nullptr || UIControll::Ins == nullptr) return std::nullopt;
-    songs->LoadSongInGamePlay(index, UIControll::Ins->CurGameMode);
+    const GameMode mode = UIControll::Ins->CurGameMode;
+    songs->LoadSongInGamePlay(index, mode);
+    if (mode == GameMode::MixChar) {
+      if (!songs->SongInGamePlayMixCharCurrent) return std::nullopt;
+      return SongTracks::Of(*songs->SongInGamePlayMixCharCurrent);
+    }
     if (!songs->SongInGamePlayCurrent) return std::nullopt;
     return SongTracks::Of(*songs->SongInGamePlayCurrent);
   };
