@@ -47,14 +47,24 @@ bool AssetDatabase::Exists(std::string_view path,
 
 std::optional<std::string> AssetDatabase::ReadFile(const std::filesystem::path& file,
                                                    const std::string& path) const {
+  // Fast JSON parsers read past the end of their text; the spare room lets them parse a text
+  // asset where it lies instead of copying it.
+  constexpr std::size_t kSpareBytes = 64;
   std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  if (in) text << in.rdbuf();
-  if (!in || in.bad()) {
+  std::error_code error;
+  const auto size = std::filesystem::file_size(file, error);
+  std::string text;
+  if (in && !error) {
+    text.reserve(static_cast<std::size_t>(size) + kSpareBytes);
+    text.resize(static_cast<std::size_t>(size));
+    in.read(text.data(), static_cast<std::streamsize>(size));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+  }
+  if (!in || error) {
     log_.Error("Asset could not be read: \"" + path + "\"");
     return std::nullopt;
   }
-  return std::move(text).str();
+  return text;
 }
 
 std::optional<nlohmann::json> AssetDatabase::ReadJson(const std::filesystem::path& file,
