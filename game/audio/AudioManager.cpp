@@ -92,6 +92,10 @@ void AudioManager::PlayAudio(const std::string& name) {
   sounds->PlayOneShot(std::move(chosen));
 }
 
+void AudioManager::MuteMusic() {
+  if (engine::AudioSource* music = Source(kMusic)) music->SetMute(true);
+}
+
 void AudioManager::Vibrate() {
   if (Switch(kVibrationKey, 0) != 1) return;
   if (vibrate) {

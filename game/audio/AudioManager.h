@@ -37,6 +37,8 @@ class AudioManager : public engine::Singleton<AudioManager> {
   // "confirm", "click", "win", "lose", "gameoverend", once, over whatever plays there.
   void PlayAudio(const std::string& name);
   void Vibrate();
+  // Every way into a match silences the menu music this way; the next PlayBGM unmutes it.
+  void MuteMusic();
 
  private:
   int Switch(const char* key, int defaultValue) const;

@@ -50,9 +50,7 @@ void Interstitial(const char* placement) {
 }
 
 void MuteMusic() {
-  AudioManager* audio = AudioManager::Ins;
-  if (audio == nullptr || audio->audioSource.size() <= AudioManager::kMusic) return;
-  if (engine::AudioSource* music = audio->audioSource[AudioManager::kMusic]) music->SetMute(true);
+  if (AudioManager* audio = AudioManager::Ins) audio->MuteMusic();
 }
 
 void BothIdle() {

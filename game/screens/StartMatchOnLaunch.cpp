@@ -1,5 +1,6 @@
 #include "screens/StartMatchOnLaunch.h"
 
+#include "audio/AudioManager.h"
 #include "core/Logger.h"
 #include "screens/UIControll.h"
 
@@ -38,6 +39,7 @@ void StartMatchOnLaunch::Start() {
   } else {
     router->freeDiff = difficulty;
   }
+  if (AudioManager::Ins != nullptr) AudioManager::Ins->MuteMusic();
   router->ActiveGamePlayUI();
 }
 

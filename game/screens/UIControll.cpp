@@ -27,10 +27,7 @@ void UIControll::Start() {
   freeDiff = 1;
   currentSongIndex = 0;
   Show(GamePlayUI, "GamePlayUI", true);
-  if (AudioManager::Ins != nullptr && !AudioManager::Ins->audioSource.empty() &&
-      AudioManager::Ins->audioSource[AudioManager::kMusic] != nullptr) {
-    AudioManager::Ins->audioSource[AudioManager::kMusic]->SetMute(true);
-  }
+  if (AudioManager::Ins != nullptr) AudioManager::Ins->MuteMusic();
   if (BannerAdManager::Instance != nullptr) BannerAdManager::Instance->HideBanner();
   if (AdManager::Instance != nullptr) AdManager::Instance->ShowBanner(1);
 }

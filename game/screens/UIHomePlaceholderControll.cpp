@@ -44,10 +44,7 @@ void UIHomePlaceholderControll::OnClickPlay() {
   // A song started from a list silences the menu music, as the free list does.
   if (AudioManager::Ins != nullptr) {
     AudioManager::Ins->PlayAudio("confirm");
-    if (!AudioManager::Ins->audioSource.empty() &&
-        AudioManager::Ins->audioSource[AudioManager::kMusic] != nullptr) {
-      AudioManager::Ins->audioSource[AudioManager::kMusic]->SetMute(true);
-    }
+    AudioManager::Ins->MuteMusic();
   }
 }
 

@@ -330,17 +330,13 @@ TEST_F(DesktopRunTest, TheSoundIsSilentBetweenTheMatchStartAndTheSongAndSoundsAf
   constexpr std::size_t kWindow = 2400;  // 50 ms of 48 kHz
   const std::vector<double> rms = WindowRms(run_->samples, kWindow);
   ASSERT_FALSE(rms.empty()) << "no sound file was written";
-  // The longest silent stretch; the music's own rests are about two seconds of sound.
-  std::size_t bestStart = 0, bestLength = 0;
-  for (std::size_t i = 0; i < rms.size();) {
-    std::size_t j = i;
-    while (j < rms.size() && rms[j] < 1e-4) ++j;
-    if (j - i > bestLength) bestStart = i, bestLength = j - i;
-    i = j + 1;
-  }
-  const double silentSeconds = static_cast<double>(bestLength * kWindow) / 48000.0;
+  // A match opened from the command line silences the menu music at once, so the file is silent
+  // until the song's first beat, which comes two seconds after the match starts (start-up and
+  // loading come before that).
+  std::size_t songStart = 0;
+  while (songStart < rms.size() && rms[songStart] < 1e-4) ++songStart;
+  const double silentSeconds = static_cast<double>(songStart * kWindow) / 48000.0;
   EXPECT_GT(silentSeconds, 5.0) << "no silence before the song";
-  const std::size_t songStart = bestStart + bestLength;
   ASSERT_LT(songStart + 40, rms.size()) << "nothing was written after the silence";
   // The song from its first beat on: two seconds of sound, never a silent window.
   for (std::size_t i = songStart; i < songStart + 40; ++i)

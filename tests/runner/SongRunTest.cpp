@@ -69,6 +69,7 @@ ChartCounts Count(const fs::path& chart) {
 struct SongCase {
   std::string id;
   int difficulty = 0;
+  std::string mode = "normal";
 };
 
 struct SongResult {
@@ -87,25 +88,43 @@ std::vector<std::string> DefaultCatalog() {
 TEST(SongRunTest, EverySongAtEveryDifficultyIsWonWithoutAMissUnderAutoPlay) {
   const std::vector<std::string> ids = DefaultCatalog();
   ASSERT_FALSE(ids.empty());
-  const char* chartKeys[] = {"dataEasy", "data", "dataHard"};
-  std::vector<std::future<SongResult>> runs;
+  const std::vector<std::string> mixIds =
+      ReadJson(kContent / "settings/LoadListSong.json")["listSongMixModeName"];
+  ASSERT_FALSE(mixIds.empty());
+  // Every song of both lists at every difficulty; PvP songs also against the bot (normal).
+  std::vector<std::pair<SongCase, nlohmann::json>> cases;
   for (const std::string& id : ids) {
     const auto record = ReadJson(kContent / "InGameSongData" / (id + ".json"));
     ASSERT_TRUE(record.is_object()) << id;
+    for (int difficulty = 0; difficulty < 3; ++difficulty)
+      cases.push_back({{id, difficulty}, record});
+    const auto menu = ReadJson(kContent / "InUISongData" / (id + ".json"));
+    if (menu.value("canPlayPvP", true)) cases.push_back({{id, 1, "pvp"}, record});
+  }
+  for (const std::string& id : mixIds) {
+    const auto record = ReadJson(kContent / "InGameSongDataMixChar" / (id + ".json"));
+    ASSERT_TRUE(record.is_object()) << id;
     for (int difficulty = 0; difficulty < 3; ++difficulty) {
-      const fs::path chart = kContent / record[chartKeys[difficulty]].get<std::string>();
-      runs.push_back(std::async(std::launch::async, [id, difficulty, chart] {
-        const DataDir data(id + "-" + std::to_string(difficulty));
-        SongResult result{{id, difficulty}, {}, Count(chart)};
-        result.run = GameRun::Of(
-            Game("--song '" + id + "' --difficulty " + std::to_string(difficulty), data));
-        return result;
-      }));
+      cases.push_back({{id, difficulty, "mix"}, record});
     }
+  }
+  const char* chartKeys[] = {"dataEasy", "data", "dataHard"};
+  std::vector<std::future<SongResult>> runs;
+  for (const auto& [song, record] : cases) {
+    const fs::path chart = kContent / record[chartKeys[song.difficulty]].get<std::string>();
+    runs.push_back(std::async(std::launch::async, [song, chart] {
+      const DataDir data(song.id + "-" + std::to_string(song.difficulty) + "-" + song.mode);
+      SongResult result{song, {}, Count(chart)};
+      result.run = GameRun::Of(Game("--song '" + song.id + "' --difficulty " +
+                                        std::to_string(song.difficulty) + " --mode " + song.mode,
+                                    data));
+      return result;
+    }));
   }
   for (auto& future : runs) {
     const SongResult r = future.get();
-    SCOPED_TRACE(r.song.id + " difficulty " + std::to_string(r.song.difficulty));
+    SCOPED_TRACE(r.song.id + " difficulty " + std::to_string(r.song.difficulty) + " " +
+                 r.song.mode);
     ASSERT_EQ(r.run.status, 0);
     ASSERT_GT(r.chart.playerNotes, 0);
     // Exactly one line, and it is the result.
@@ -114,7 +133,7 @@ TEST(SongRunTest, EverySongAtEveryDifficultyIsWonWithoutAMissUnderAutoPlay) {
     ASSERT_TRUE(result.is_object()) << r.run.out;
     EXPECT_EQ(result["song"], r.song.id);
     EXPECT_EQ(result["difficulty"], r.song.difficulty);
-    EXPECT_EQ(result["mode"], "normal");
+    EXPECT_EQ(result["mode"], r.song.mode);
     EXPECT_EQ(result["outcome"], "win");
     EXPECT_EQ(result["misses"], 0);
     EXPECT_EQ(result["accuracy"], 100);
