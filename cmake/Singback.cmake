@@ -35,16 +35,22 @@ function(singback_library name)
   set_property(GLOBAL APPEND PROPERTY SINGBACK_LIBRARIES ${name})
 endfunction()
 
-# singback_test(NAME [LIBS ...]): a GoogleTest executable of every .cpp in the calling folder,
-# registered with CTest test by test.
+# singback_test(NAME [NO_LEAK_CHECK] [LIBS ...]): a GoogleTest executable of every .cpp in the
+# calling folder, registered with CTest test by test. NO_LEAK_CHECK is for tests that open a real
+# video device: its drivers are loaded at run time and keep allocations that outlive them, which
+# the sanitizer build would report as our leaks.
 function(singback_test name)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "NO_LEAK_CHECK" "" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE SINGBACK_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                                              SINGBACK_CONTENT_DIR="${SINGBACK_CONTENT_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+  set(environment "SDL_AUDIODRIVER=dummy")
+  if(ARG_NO_LEAK_CHECK AND SINGBACK_SANITIZE)
+    list(APPEND environment "ASAN_OPTIONS=detect_leaks=0")
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${environment}")
 endfunction()
 
 # singback_bench(NAME SOURCE [LIBS ...]): one Google Benchmark executable per measured path.
