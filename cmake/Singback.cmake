@@ -46,11 +46,13 @@ function(singback_test name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE SINGBACK_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                                              SINGBACK_CONTENT_DIR="${SINGBACK_CONTENT_DIR}")
-  set(environment "SDL_AUDIODRIVER=dummy")
   if(ARG_NO_LEAK_CHECK AND SINGBACK_SANITIZE)
-    list(APPEND environment "ASAN_OPTIONS=detect_leaks=0")
+    set(options ${CMAKE_CURRENT_BINARY_DIR}/${name}_sanitizer_options.cpp)
+    file(WRITE ${options}
+         "extern \"C\" const char* __asan_default_options() { return \"detect_leaks=0\"; }\n")
+    target_sources(${name} PRIVATE ${options})
   endif()
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${environment}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy")
 endfunction()
 
 # singback_bench(NAME SOURCE [LIBS ...]): one Google Benchmark executable per measured path.

@@ -160,9 +160,11 @@ class DesktopRunTest : public testing::Test {
     char shot[32];
     std::snprintf(shot, sizeof shot, "%.3f", r.screenshotAt);
     // A short disk delay lets the audio thread write faster than real time, so the two
-    // seconds before the song are a stretch of silence far longer than any in the music.
+    // seconds before the song are a stretch of silence far longer than any in the music. In a
+    // sanitizer build the video drivers' own leftovers must not fail the game's exit status.
     const std::string command =
-        "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=disk SDL_DISKAUDIODELAY=1 SDL_DISKAUDIOFILE='" +
+        "ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=disk "
+        "SDL_DISKAUDIODELAY=1 SDL_DISKAUDIOFILE='" +
         audio.string() + "' '" + SINGBACK_EXE + "' --autoplay --song Tutorial --difficulty 1 " +
         "--data-dir '" + (r.folder / "data").string() + "' --screenshot " + shot + " '" +
         (r.folder / "shot.png").string() + "' --quit-after " + quit + " >'" +
