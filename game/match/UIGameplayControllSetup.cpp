@@ -99,7 +99,11 @@ engine::Sequence UIGameplayControll::FirstLaunchSetUp() {
     Log().Error("UIGameplayControll: the song catalog is not wired; the first match can't start");
     co_return;
   }
-  engine::WaitUntil condition2{[this] { return links.isCatalogLoaded(); }};
+  // The profile's skins dress the characters, and on the very first launch the profile may
+  // still be loading when the catalog is ready: wait for both, or the player has no character.
+  engine::WaitUntil condition2{[this] {
+    return links.isCatalogLoaded() && (!links.isProfileLoaded || links.isProfileLoaded());
+  }};
   co_await condition2;
   RunAllSteps();
   Show(LoadingUI, false);

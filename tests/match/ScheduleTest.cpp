@@ -147,15 +147,21 @@ TEST_F(ScheduleTest, SetUpStopsCleanlyOnAMissingSongABrokenChartOrNoPlayerNotes)
   EXPECT_EQ(driver->SumNote(), 0);
 }
 
-TEST_F(ScheduleTest, TheFirstLaunchRunsEverySetUpStepOnceTheCatalogIsReady) {
+TEST_F(ScheduleTest, TheFirstLaunchRunsEverySetUpStepOnceCatalogAndProfileAreReady) {
   store.SetInt("firsttime", 0);
   bool catalogReady = false;
+  bool profileReady = false;
   driver->links.isCatalogLoaded = [&catalogReady] { return catalogReady; };
+  // The profile dresses the characters; on a first launch it may finish loading last.
+  driver->links.isProfileLoaded = [&profileReady] { return profileReady; };
   WriteChart(R"({"mustHitSection":true,"sectionNotes":[[1000,0,0]]})");
   panel->SetActive(true);
   Ticks(3);
   EXPECT_FALSE(driver->isPlayGame);
   catalogReady = true;
+  Ticks(3);
+  EXPECT_FALSE(driver->isPlayGame);
+  profileReady = true;
   Ticks(1);
   EXPECT_TRUE(driver->isPlayGame);
 }
