@@ -29,6 +29,7 @@
 #include "scenes/MatchLinksBuilder.h"
 #include "scenes/MatchPanelsBuilder.h"
 #include "scenes/MatchStageBuilder.h"
+#include "scenes/SettingsPanelBuilder.h"
 #include "scenes/UiLayout.h"
 #include "screens/StartMatchOnLaunch.h"
 #include "screens/UIControll.h"
@@ -41,6 +42,7 @@
 #include "services/NoAds.h"
 #include "services/RemoteConfigManager.h"
 #include "services/RemoteConfigService.h"
+#include "settings/UISettingControll.h"
 #include "skeleton/SkeletonAnimation.h"
 #include "ui/Button.h"
 #include "ui/Canvas.h"
@@ -353,6 +355,7 @@ SampleScene SampleSceneBuilder::Build(engine::Engine& engine, const SampleSceneS
   out.router = &router;
 
   router.HomeUI = &HomeScreen(canvas, router);
+  SettingsPanelBuilder::CoinBar(*router.HomeUI, out.profile, {780.0f, 470.0f, 0.0f});
   router.StoryModeUI = &PlainScreen(canvas, "StoryModeUI", "Story", false);
   router.FreeModeUI = &PlainScreen(canvas, "FreeModeUI", "Free play", false);
   router.MixModeUI = &PlainScreen(canvas, "MixModeUI", "Mix", false);
@@ -360,7 +363,7 @@ SampleScene SampleSceneBuilder::Build(engine::Engine& engine, const SampleSceneS
   engine::GameObject* stage = world.Find("Stage");
   out.driver = &MatchScreen(b, canvas, *stage, out);
   router.GamePlayUI = &out.driver->GetGameObject();
-  router.SettingUI = &PlainScreen(canvas, "SettingUI", "Settings", true);
+  router.SettingUI = &SettingsPanelBuilder::Build(canvas, b.prefs).GetGameObject();
   router.ShopUI = &PlainScreen(canvas, "ShopUI", "Skin shop", true);
   router.DailyRewardUI = &PlainScreen(canvas, "DailyRewardUI", "Daily reward", true);
   router.SpinUI = &PlainScreen(canvas, "SpinUI", "Lucky spin", true);

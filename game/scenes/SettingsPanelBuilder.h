@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/Math.h"
+
+namespace engine {
+class GameObject;
+class PreferenceStore;
+}  // namespace engine
+
+namespace game {
+
+class DataManager;
+class UICoinBarControll;
+class UISettingControll;
+
+// Lays out the settings overlay (four switches, a close button, a turning decoration) and the
+// coin bars of the menu panels, and binds their buttons.
+class SettingsPanelBuilder {
+ public:
+  // Hidden until the router shows it.
+  static UISettingControll& Build(engine::GameObject& canvas, engine::PreferenceStore* prefs);
+  // A coin counter at `position` on `panel`.
+  static UICoinBarControll& CoinBar(engine::GameObject& panel, DataManager* profile,
+                                    engine::Vec3 position);
+};
+
+}  // namespace game

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "core/Component.h"
+#include "core/Math.h"
+
+namespace engine {
+class Image;
+class PreferenceStore;
+struct Sprite;
+}  // namespace engine
+
+namespace game {
+
+// The settings panel: four on/off switches kept in the store, which the menu music, the interface
+// sounds, the vibration and the opponent's notes read on every use. The panel only writes them;
+// the music is the one switch that takes effect at once, through the audio manager.
+class UISettingControll : public engine::Component {
+ public:
+  static constexpr const char* kFirstKey = "first";
+  static constexpr const char* kMusicKey = "BGM";
+  static constexpr const char* kSoundKey = "SE";
+  static constexpr const char* kVibrationKey = "VIB";
+  static constexpr const char* kOpponentNotesKey = "OPPN";
+
+  // [0] the off look, [1] the on look. A switch takes the sprite and the colour of its look; an
+  // absent sprite leaves the plain colour.
+  std::array<std::shared_ptr<const engine::Sprite>, 2> toogleSprite;
+  std::array<engine::Color, 2> toogleColor{engine::Color{0.45f, 0.45f, 0.5f, 1.0f},
+                                           engine::Color{0.3f, 0.85f, 0.4f, 1.0f}};
+  engine::Image* BGM = nullptr;
+  engine::Image* SE = nullptr;
+  engine::Image* VIB = nullptr;
+  engine::Image* OPPN = nullptr;
+  engine::PreferenceStore* prefs = nullptr;
+
+  // Each flips its key (zero against non-zero), shows the new look, then clicks.
+  void ChangeStatusBGM();
+  void ChangeStatusSE();
+  void ChangeStatusVIB();
+  void ChangeStatusOPPN();
+  // Clicks, then hides the panel.
+  void XBtn();
+
+ protected:
+  // The first showing on an install writes the four defaults, so the panel and the readers agree.
+  void Awake() override;
+  // Every showing reflects the store as it is now.
+  void OnEnable() override;
+
+ private:
+  // Stores the flipped value of `key` (absent reads as `defaultValue`, the readers' default) and
+  // returns it.
+  int Flip(const char* key, int defaultValue);
+  void ShowLook(engine::Image* image, bool on) const;
+  void Click() const;
+};
+
+}  // namespace game
