@@ -205,16 +205,18 @@ void Engine::DeliverDestroy(GameObject& object) {
   object.activeInHierarchy_ = false;
 }
 
+void Engine::Forget(Component& component) {
+  auto it = std::find(components_.begin(), components_.end(), &component);
+  if (it != components_.end()) *it = nullptr;
+  std::replace(pendingStarts_.begin(), pendingStarts_.end(), &component,
+               static_cast<Component*>(nullptr));
+  componentsHaveGaps_ = true;
+}
+
 void Engine::ForgetSubtree(GameObject& object) {
   for (auto& child : object.children_) ForgetSubtree(*child);
   ForEachSystem([&object](EngineSystem& s) { s.OnObjectDeleted(object); });
-  for (auto& c : object.components_) {
-    auto it = std::find(components_.begin(), components_.end(), c.get());
-    if (it != components_.end()) *it = nullptr;
-    std::replace(pendingStarts_.begin(), pendingStarts_.end(), c.get(),
-                 static_cast<Component*>(nullptr));
-  }
-  componentsHaveGaps_ = true;
+  for (auto& c : object.components_) Forget(*c);
   --objectCount_;
 }
 
@@ -234,11 +236,7 @@ void Engine::FlushDestroyed() {
       auto it = std::find_if(owner.components_.begin(), owner.components_.end(),
                              [c](const auto& p) { return p.get() == c; });
       if (it == owner.components_.end()) continue;
-      auto pos = std::find(components_.begin(), components_.end(), c);
-      if (pos != components_.end()) *pos = nullptr;
-      std::replace(pendingStarts_.begin(), pendingStarts_.end(), c,
-                   static_cast<Component*>(nullptr));
-      componentsHaveGaps_ = true;
+      Forget(*c);
       owner.components_.erase(it);
     }
     std::vector<GameObject*> objs;

@@ -118,6 +118,8 @@ class Engine {
   void DeleteObject(std::unique_ptr<GameObject> object);
   void DeliverDestroy(GameObject& object);
   void DeliverDestroy(Component& component);
+  // Drops a component about to be deleted from the update and start lists.
+  void Forget(Component& component);
   void ForgetSubtree(GameObject& object);
   void CarryOutSceneLoad();
   // By index: a system added from inside a callback joins from the next call on.

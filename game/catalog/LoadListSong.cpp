@@ -7,6 +7,7 @@
 #include "core/Logger.h"
 #include "prefs/PreferenceStore.h"
 #include "profile/Constants.h"
+#include "profile/SceneSettings.h"
 #include "services/RemoteConfigManager.h"
 
 namespace game {
@@ -45,13 +46,7 @@ void LoadListSong::ReadSettings() {
     out = it->template get<std::vector<std::string>>();
   };
   const auto flag = [&](const char* key, bool& out) {
-    const auto it = settings->find(key);
-    if (it == settings->end()) return;
-    if (it->is_boolean()) {
-      out = it->get<bool>();
-    } else {
-      Log().Error(std::string(kSettings) + ": " + key + ": expected true or false");
-    }
+    SceneSettings::ReadFlag(*settings, kSettings, key, out, Log());
   };
   ids("listSongName", listSongName);
   ids("listSongMixModeName", listSongMixModeName);

@@ -9,6 +9,7 @@
 #include "profile/LocalClock.h"
 #include "profile/PlayerPrefsExtension.h"
 #include "profile/ProfileKeys.h"
+#include "profile/SceneSettings.h"
 
 namespace game {
 
@@ -27,17 +28,10 @@ void DataManager::ReadSettings() {
     Log().Error("settings/DataManager.json: (root): expected an object; debug switches stay off");
     return;
   }
-  const auto flag = [&](const char* key, bool& out) {
-    const auto it = settings->find(key);
-    if (it == settings->end()) return;
-    if (it->is_boolean()) {
-      out = it->get<bool>();
-    } else {
-      Log().Error(std::string("settings/DataManager.json: ") + key + ": expected true or false");
-    }
-  };
-  flag("isUnlockAll", isUnlockAll);
-  flag("newDayReset", newDayReset);
+  SceneSettings::ReadFlag(*settings, "settings/DataManager.json", "isUnlockAll", isUnlockAll,
+                          Log());
+  SceneSettings::ReadFlag(*settings, "settings/DataManager.json", "newDayReset", newDayReset,
+                          Log());
 }
 
 // ---- Store access ----
