@@ -6,7 +6,6 @@
 #include "core/GameObject.h"
 #include "match/UIGameplayControll.h"
 #include "sdl_video/AppState.h"
-#include "ui/PointerInput.h"
 
 namespace singback {
 
@@ -17,19 +16,11 @@ DesktopHooks::DesktopHooks(engine::Engine& engine) : engine_(engine) {
       DisplayAdsFocus::Report(engine, foreground);
     });
   }
-  if (auto* input = engine.GetSystem<engine::PointerInput>()) {
-    keyListener_ = input->onKey.AddListener([](const engine::KeyEvent& key) {
-      if (key.key == engine::KeyCode::Escape && key.down && !key.repeat) PauseRunningMatch();
-    });
-  }
 }
 
 DesktopHooks::~DesktopHooks() {
   if (auto* app = engine_.GetSystem<engine::AppState>()) {
     app->onFocusChanged.RemoveListener(focusListener_);
-  }
-  if (auto* input = engine_.GetSystem<engine::PointerInput>()) {
-    input->onKey.RemoveListener(keyListener_);
   }
 }
 

@@ -9,7 +9,8 @@ class Engine;
 namespace singback {
 
 // Ties the desktop's app events to the game: losing focus pauses a running match (the player
-// has looked away) and tells the display-ad service; Escape pauses the same way. Listens from
+// has looked away) and tells the display-ad service. (Escape belongs to the match screen's own
+// keys.) Listens from
 // construction to destruction; the engine must outlive it.
 class DesktopHooks {
  public:
@@ -24,7 +25,6 @@ class DesktopHooks {
  private:
   engine::Engine& engine_;
   std::size_t focusListener_ = 0;
-  std::size_t keyListener_ = 0;
 };
 
 }  // namespace singback

@@ -27,7 +27,12 @@ std::optional<int> ParseGameOptions(int argc, const char* const* argv, LaunchOpt
       ->check(CLI::ExistingDirectory);
   app.add_flag("--headless", options.headless,
                "No window and no sound: run frames of 1/60 s as fast as possible");
-  app.add_flag("--autoplay", options.autoplay, "Let the game play the player's notes");
+  auto* autoplayFlag =
+      app.add_flag("--autoplay", options.autoplay, "Let the game play the player's notes");
+  app.add_option("--hit-rate", options.hitRate,
+                 "With --autoplay: play each of the player's notes with this probability (0-1)")
+      ->check(CLI::Range(0.0, 1.0))
+      ->needs(autoplayFlag);
   app.add_option("--song", options.songId, "Song id to play");
   app.add_option("--difficulty", options.difficulty, "0 easy, 1 normal, 2 hard")
       ->check(CLI::Range(0, 2));

@@ -26,6 +26,7 @@ GameOptions GamePlatform::ToGameOptions(const LaunchOptions& options) {
   if (options.mode == GameModeChoice::Mix) game.mode = game::GameMode::MixChar;
   if (options.mode == GameModeChoice::PvP) game.mode = game::GameMode::PvP;
   game.autoplay = options.autoplay;
+  game.hitRate = static_cast<float>(options.hitRate);
   game.chart = options.chartFile;
   game.headless = options.headless;
   return game;

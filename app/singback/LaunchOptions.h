@@ -23,6 +23,7 @@ struct LaunchOptions {
 
   // Game.
   bool autoplay = false;
+  double hitRate = 1.0;           // with autoplay: the share of the player's notes it plays
   std::string songId;             // empty: none chosen
   std::optional<int> difficulty;  // 0 easy, 1 normal, 2 hard
   std::optional<GameModeChoice> mode;

@@ -18,6 +18,57 @@ Vec2 FingerPoint(const SDL_TouchFingerEvent& f, const Letterbox& window) {
 }
 }  // namespace
 
+SdlInput::SdlInput(PointerInput& input) : input_(input) {
+  // Pads already plugged in are announced as added once the subsystem runs.
+  controllers_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+}
+
+SdlInput::~SdlInput() {
+  pads_.clear();
+  if (controllers_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+void SdlInput::CloseController::operator()(SDL_GameController* controller) const {
+  SDL_GameControllerClose(controller);
+}
+
+KeyCode SdlInput::GamepadKey(SDL_GameControllerButton button) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+      return KeyCode::LeftArrow;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+      return KeyCode::DownArrow;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+      return KeyCode::UpArrow;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+      return KeyCode::RightArrow;
+    case SDL_CONTROLLER_BUTTON_X:
+      return KeyCode::D;
+    case SDL_CONTROLLER_BUTTON_A:
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+      return KeyCode::F;
+    case SDL_CONTROLLER_BUTTON_Y:
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+      return KeyCode::J;
+    case SDL_CONTROLLER_BUTTON_B:
+      return KeyCode::K;
+    case SDL_CONTROLLER_BUTTON_START:
+    case SDL_CONTROLLER_BUTTON_BACK:
+      return KeyCode::Escape;
+    default:
+      return KeyCode::Unknown;
+  }
+}
+
+void SdlInput::Key(KeyCode key, bool down, bool repeat) {
+  if (down) {
+    keysDown_.insert(key);
+  } else if (keysDown_.erase(key) == 0) {
+    return;  // its press was released already (focus was lost in between)
+  }
+  input_.QueueKey({key, down, down && repeat});
+}
+
 bool SdlInput::Handle(const SDL_Event& event, const Letterbox& window) {
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
@@ -68,13 +119,23 @@ bool SdlInput::Handle(const SDL_Event& event, const Letterbox& window) {
     case SDL_KEYUP: {
       const KeyCode key = KeyFromSdl(event.key.keysym.sym);
       if (key == KeyCode::Unknown) return true;
-      const bool down = event.type == SDL_KEYDOWN;
-      if (down) {
-        keysDown_.insert(key);
-      } else if (keysDown_.erase(key) == 0) {
-        return true;  // its press was released already (focus was lost in between)
+      Key(key, event.type == SDL_KEYDOWN, event.key.repeat != 0);
+      return true;
+    }
+    case SDL_CONTROLLERDEVICEADDED: {
+      const int index = event.cdevice.which;
+      if (SDL_GameController* pad = SDL_GameControllerOpen(index)) {
+        pads_[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad))].reset(pad);
       }
-      input_.QueueKey({key, down, down && event.key.repeat != 0});
+      return true;
+    }
+    case SDL_CONTROLLERDEVICEREMOVED:
+      pads_.erase(event.cdevice.which);
+      return true;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP: {
+      const KeyCode key = GamepadKey(static_cast<SDL_GameControllerButton>(event.cbutton.button));
+      if (key != KeyCode::Unknown) Key(key, event.type == SDL_CONTROLLERBUTTONDOWN, false);
       return true;
     }
     case SDL_TEXTINPUT:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <set>
 
 #include <SDL.h>
@@ -18,9 +19,20 @@ class PointerInput;
 // touches, so several fingers are told apart. SDL also turns touches into mouse events; those
 // are dropped, so a touch counts once. Positions go from window coordinates to the canvas
 // through the window's letterbox.
+//
+// Game controllers are opened as they are plugged in; their buttons are reported as the keys
+// they stand for (GamepadKey), so a pad plays the lanes and pauses exactly as the keyboard does.
 class SdlInput {
  public:
-  explicit SdlInput(PointerInput& input) : input_(input) {}
+  explicit SdlInput(PointerInput& input);
+  ~SdlInput();
+  SdlInput(const SdlInput&) = delete;
+  SdlInput& operator=(const SdlInput&) = delete;
+
+  // The key a controller button stands for: the d-pad is the arrow keys; the face buttons
+  // west, south, north and east are D F J K (lanes left to right, like the d-pad's); the left
+  // and right shoulders the two middle lanes; Start and Back are Escape. Others: Unknown.
+  static KeyCode GamepadKey(SDL_GameControllerButton button);
 
   // Queues what `event` means; true when it was an input event (used or deliberately dropped).
   // `window` is the letterbox of the window in its own coordinates (the ones mouse events use).
@@ -29,13 +41,20 @@ class SdlInput {
   void ReleaseAll();
 
  private:
+  struct CloseController {
+    void operator()(SDL_GameController* controller) const;
+  };
+
   int NextFingerId() const;
+  void Key(KeyCode key, bool down, bool repeat);
 
   PointerInput& input_;
   bool mouseDown_ = false;
   Vec2 mouseAt_{};
   std::map<SDL_FingerID, std::pair<int, Vec2>> fingers_;  // pointer id and last canvas point
   std::set<KeyCode> keysDown_;
+  bool controllers_ = false;  // the controller subsystem started
+  std::map<SDL_JoystickID, std::unique_ptr<SDL_GameController, CloseController>> pads_;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "match/ArrowAutoPlayControll.h"
 
 #include "core/GameObject.h"
+#include "core/Random.h"
 #include "match/ArrowButtonControll.h"
 #include "match/ButtonAnimator.h"
 #include "match/GameplayArrowControll.h"
@@ -11,6 +12,7 @@ namespace game {
 
 void ArrowAutoPlayControll::OnTriggerEnter2D(engine::Collider2D& other) {
   if (!other.GetGameObject().CompareTag(Constants::TAG_ARROW) || mainControll == nullptr) return;
+  if (hitRate < 1.0f && Rng().Range(0.0f, 1.0f) >= hitRate) return;
   mainControll->TouchDown();
   if (ButtonAnim != nullptr) ButtonAnim->Play("Pressed");
   const auto* note = other.GetGameObject().GetComponent<GameplayArrowControll>();

@@ -19,6 +19,9 @@ class ArrowAutoPlayControll : public engine::Component {
   ArrowButtonControll* mainControll = nullptr;
   ButtonAnimator* ButtonAnim = nullptr;
   float releaseDelay = 0.1f;
+  // The share of notes played, each drawn from the game's seeded random numbers: below 1 it
+  // plays like a player who misses now and then (for balancing and simulations).
+  float hitRate = 1.0f;
 
   void OnTriggerEnter2D(engine::Collider2D& other) override;
   void ChangeAnim();

@@ -17,6 +17,7 @@ struct GameOptions {
   int difficulty = 1;
   game::GameMode mode = game::GameMode::Normal;
   bool autoplay = false;
+  float hitRate = 1.0f;  // with autoplay: the share of the player's notes it plays
   std::string chart;  // a chart file played instead of the chosen difficulty's own
   bool headless = false;
 

@@ -53,6 +53,7 @@ bool RegisterGameScenes(engine::Engine& engine, const GameOptions& options) {
   engine::Logger& log = engine.Log();
   game::SampleSceneSettings settings;
   settings.isAutoPlay = options.autoplay;
+  settings.autoPlayHitRate = options.hitRate;
   settings.vibrate = options.vibrate;
   settings.drawCharacter = options.drawCharacter;
   settings.onNoSong = options.onNoSong;

@@ -11,6 +11,7 @@
 #include "match/CheckMixCharControll.h"
 #include "match/GameplayArrowControll.h"
 #include "match/GameplayTextControll.h"
+#include "match/LaneKeysControll.h"
 #include "match/ObjectPooler.h"
 #include "match/ParticleBurst.h"
 #include "match/UIGameplayControll.h"
@@ -129,6 +130,9 @@ MatchStage MatchStageBuilder::Build(engine::GameObject& panel, UIGameplayControl
 
   BuildOverlays(panel, driver, stage);
 
+  auto& keys = panel.AddComponent<LaneKeysControll>();
+  keys.gameplay = &driver;
+
   driver.objectPooler = &pooler;
   driver.GamePlayParent = &field;
   driver.talkPos = stage.talkPos;
@@ -138,6 +142,7 @@ MatchStage MatchStageBuilder::Build(engine::GameObject& panel, UIGameplayControl
     driver.BtnArrow[k] = stage.buttons[k];
     driver.topArrow[k] = stage.markers[k];
     driver.autoObjects.push_back(&stage.autoPlay[k]->GetGameObject());
+    keys.buttons[k] = stage.buttons[k];
   }
   field.SetActive(false);
   return stage;

@@ -22,6 +22,7 @@
 #include "charts/ReadSongData.h"
 #include "core/Engine.h"
 #include "core/GameObject.h"
+#include "match/ArrowAutoPlayControll.h"
 #include "match/UIGameplayControll.h"
 #include "prefs/PlayerPrefs.h"
 #include "prefs/PreferenceStore.h"
@@ -278,6 +279,7 @@ UIGameplayControll& MatchScreen(Build& b, engine::GameObject& canvas, engine::Ga
   if (const auto chart = b.settings.chart)
     driver.links.chartTextOverride = [chart] { return chart; };
   out.stage = MatchStageBuilder::Build(panel, driver, b.prefs, &stage);
+  for (ArrowAutoPlayControll* lane : out.stage.autoPlay) lane->hitRate = b.settings.autoPlayHitRate;
   MatchPanelsSettings panels;
   panels.analytics = driver.analytics;
   panels.songCount = [] {

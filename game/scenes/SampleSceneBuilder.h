@@ -33,6 +33,8 @@ struct StartMatch {
 // How the main scene is to be set up beyond its editor layout.
 struct SampleSceneSettings {
   bool isAutoPlay = false;
+  // The share of the player's notes auto-play plays (the others pass by, as missed notes).
+  float autoPlayHitRate = 1.0f;
   std::optional<StartMatch> startMatch;
   // A chart played in place of the song's own (MatchLinks::chartTextOverride).
   std::shared_ptr<const engine::TextAsset> chart;

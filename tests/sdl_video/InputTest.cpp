@@ -168,3 +168,33 @@ TEST(KeyMap, LaneAndMenuKeys) {
 }
 
 }  // namespace
+
+// A pad's buttons arrive as the keys they stand for, so a pad plays lanes and pauses.
+TEST_F(InputFixture, GamepadButtonsArriveAsTheLaneKeysTheyStandFor) {
+  const std::pair<SDL_GameControllerButton, engine::KeyCode> cases[] = {
+      {SDL_CONTROLLER_BUTTON_DPAD_LEFT, engine::KeyCode::LeftArrow},
+      {SDL_CONTROLLER_BUTTON_DPAD_DOWN, engine::KeyCode::DownArrow},
+      {SDL_CONTROLLER_BUTTON_DPAD_UP, engine::KeyCode::UpArrow},
+      {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, engine::KeyCode::RightArrow},
+      {SDL_CONTROLLER_BUTTON_X, engine::KeyCode::D},
+      {SDL_CONTROLLER_BUTTON_A, engine::KeyCode::F},
+      {SDL_CONTROLLER_BUTTON_Y, engine::KeyCode::J},
+      {SDL_CONTROLLER_BUTTON_B, engine::KeyCode::K},
+      {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, engine::KeyCode::F},
+      {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, engine::KeyCode::J},
+      {SDL_CONTROLLER_BUTTON_START, engine::KeyCode::Escape},
+  };
+  for (const auto& [button, key] : cases) {
+    SCOPED_TRACE(static_cast<int>(button));
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERBUTTONDOWN;
+    e.cbutton.button = static_cast<Uint8>(button);
+    Send(e);
+    engine.Step(1.0f / 60.0f);
+    EXPECT_TRUE(input.IsKeyHeld(key));
+    e.type = SDL_CONTROLLERBUTTONUP;
+    Send(e);
+    engine.Step(1.0f / 60.0f);
+    EXPECT_FALSE(input.IsKeyHeld(key));
+  }
+}
