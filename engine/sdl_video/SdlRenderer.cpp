@@ -179,14 +179,33 @@ void SdlRenderer::DrawText(const TextItem& text, DrawSpace space, const Frame& f
   }
   const float y = (height - h) * VerticalPlace(text.alignment);
   const Vec2 origin = bl + ux * x + uy * y;
-  local_.Clear();
-  local_.Add(origin, Color::White(), {0, 1});
-  local_.Add(origin + ux * w, Color::White(), {1, 1});
-  local_.Add(origin + ux * w + uy * h, Color::White(), {1, 0});
-  local_.Add(origin + uy * h, Color::White(), {0, 0});
-  local_.Triangle(0, 1, 2);
-  local_.Triangle(0, 2, 3);
-  Submit(local_, text.color, r.texture);
+  const auto quad = [&](Vec2 at, Color color) {
+    local_.Clear();
+    local_.Add(at, Color::White(), {0, 1});
+    local_.Add(at + ux * w, Color::White(), {1, 1});
+    local_.Add(at + ux * w + uy * h, Color::White(), {1, 0});
+    local_.Add(at + uy * h, Color::White(), {0, 0});
+    local_.Triangle(0, 1, 2);
+    local_.Triangle(0, 2, 3);
+    Submit(local_, color, r.texture);
+  };
+  // The outline is the same glyphs in the rim colour, offset all around underneath.
+  if (text.outlineWidth > 0.0f && text.outlineColor.a > 0.0f) {
+    const float d = text.outlineWidth * outputPerCanvas;
+    constexpr float kDiagonal = 0.7071f;
+    const Vec2 offsets[8] = {{1, 0},
+                             {-1, 0},
+                             {0, 1},
+                             {0, -1},
+                             {kDiagonal, kDiagonal},
+                             {-kDiagonal, kDiagonal},
+                             {kDiagonal, -kDiagonal},
+                             {-kDiagonal, -kDiagonal}};
+    Color rim = text.outlineColor;
+    rim.a *= text.color.a;
+    for (const Vec2 o : offsets) quad(origin + ux * (o.x * d) + uy * (o.y * d), rim);
+  }
+  quad(origin, text.color);
 }
 
 void SdlRenderer::DrawMesh(const MeshItem& mesh, DrawSpace space, const Frame& frame) {

@@ -52,6 +52,8 @@ struct TextItem {
   Color color;
   int fontSize = 32;  // canvas pixels
   TextAlignment alignment = TextAlignment::UpperLeft;
+  Color outlineColor = Color::Black();
+  float outlineWidth = 0.0f;  // canvas pixels; 0 draws no outline
 };
 
 // Triangles, for drawables that are not rectangles (skeleton attachments, shapes).

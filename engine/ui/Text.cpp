@@ -15,6 +15,8 @@ void Text::Collect(DrawList& list) const {
   item.color = color;
   item.fontSize = fontSize;
   item.alignment = alignment;
+  item.outlineColor = outlineColor;
+  item.outlineWidth = outlineWidth;
   list.Add(std::move(item));
 }
 

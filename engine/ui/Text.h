@@ -14,6 +14,9 @@ class Text : public Graphic {
   std::string text;
   int fontSize = 32;  // canvas pixels
   TextAlignment alignment = TextAlignment::UpperLeft;
+  // A rim around the glyphs keeps a label readable over any picture behind it.
+  Color outlineColor = Color::Black();
+  float outlineWidth = 0.0f;  // canvas pixels; 0 draws no outline
 
   void Collect(DrawList& list) const override;
 };

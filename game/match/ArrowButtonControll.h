@@ -10,6 +10,7 @@
 #include "ui/PointerHandlers.h"
 
 namespace engine {
+class BoxCollider2D;
 class Collider2D;
 class Image;
 }  // namespace engine
@@ -36,6 +37,7 @@ class ArrowButtonControll : public engine::Component,
   ParticleBurst* par2 = nullptr;
   ButtonAnimator* animator = nullptr;
   engine::Image* image = nullptr;
+  engine::BoxCollider2D* area = nullptr;  // the trigger area that judges, sized per chart speed
   bool isPressing = false;
   bool isOpponentPress = false;
   std::deque<GameplayArrowControll*> queueArrowBoy;

@@ -36,6 +36,12 @@ void GameplayArrowControll::OnObjectSpawn() {
   if (maskParent != nullptr) maskParent->localPosition = {};
   ActiveMask(false);
   if (lineImage != nullptr) lineImage->GetGameObject().SetActive(true);
+  if (laneLayout) {
+    const LaneLayout layout = laneLayout();
+    speed = layout.noteFactor;
+    lineHeightRatio = layout.lineHeightRatio;
+    deltaLineColliderPos = layout.deltaLineColliderPos;
+  }
   if (chartSpeed) {
     velocity = chartSpeed();
   } else {
@@ -118,6 +124,10 @@ void GameplayArrowControll::Move() {
   if (isStop) return;
   // The note's parent is the match world, so its local y is its position in world units.
   GetGameObject().localPosition.y -= velocity * speed * GetTime().deltaTime;
+}
+
+void GameplayArrowControll::FallFor(float seconds) {
+  GetGameObject().localPosition.y -= velocity * speed * seconds;
 }
 
 void GameplayArrowControll::DisableArrow() {

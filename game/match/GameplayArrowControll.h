@@ -10,6 +10,7 @@
 #include "core/Component.h"
 #include "core/Math.h"
 #include "match/IPoolerObject.h"
+#include "match/LaneLayout.h"
 
 namespace engine {
 class BoxCollider2D;
@@ -54,6 +55,9 @@ class GameplayArrowControll : public engine::Component, public IPoolerObject {
 
   // Wired by the note template: the current chart's scroll speed, and the store holding "OPPN".
   std::function<float()> chartSpeed;
+  // Wired by the note template: the lanes at the current chart's speed. Each spawn takes its
+  // speed factor and hold-line proportions from it; unset, the template's own values stand.
+  std::function<LaneLayout()> laneLayout;
   engine::PreferenceStore* prefs = nullptr;
 
   bool IsLongNote() const { return isLongNote_; }
@@ -66,6 +70,8 @@ class GameplayArrowControll : public engine::Component, public IPoolerObject {
                SpriteList opponentLineSprite);
 
   void Move();
+  // Falls as far as it would in `seconds` (a note spawned late in its tick catches up).
+  void FallFor(float seconds);
   void Stop() { isStop = true; }
   void Continue() { isStop = false; }
   void DisableArrow();

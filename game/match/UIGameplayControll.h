@@ -63,6 +63,8 @@ class UIGameplayControll : public engine::Singleton<UIGameplayControll> {
   // ---- Scene references (wired by the scene builder) ----
   std::array<ArrowButtonControll*, 4> BtnArrow{};
   std::array<engine::GameObject*, 4> topArrow{};
+  // Each lane's marker space (a marker's parent), squeezed per chart speed (LaneLayout).
+  std::array<engine::GameObject*, 4> topArrowSpace{};
   engine::GameObject* GameplayPopup = nullptr;
   engine::GameObject* NormalGameplayUI = nullptr;
   engine::GameObject* PvPGameplayUI = nullptr;

@@ -82,6 +82,10 @@ void UIGameplayControll::SpawnArrow(bool isOpponent) {
     const auto end = std::to_chars(text.data(), text.data() + text.size(), note.time).ptr;
     arrow->SetInitImage(note.type, note.length, !isOpponent, static_cast<float>(mySong2->bpm),
                         std::string_view(text.data(), static_cast<std::size_t>(end - text.data())));
+    // Spawns happen on ticks, a note's time falls anywhere between them: the part of the tick
+    // since the note was due is fallen at once, so every head reaches its button on its time.
+    const float late = timer_ - (note.time / 1000.0f - 1.0f);
+    if (late > 0.0f && late < 2.0f * GetTime().fixedDeltaTime) arrow->FallFor(late);
   }
 }
 

@@ -14,8 +14,10 @@
 #include "core/Logger.h"
 #include "match/ArrowButtonControll.h"
 #include "match/BotPlan.h"
+#include "match/LaneLayout.h"
 #include "match/ObjectPooler.h"
 #include "match/UIGameplayControll.h"
+#include "physics2d/BoxCollider2D.h"
 #include "prefs/PreferenceStore.h"
 #include "services/AnalyticsService.h"
 #include "skeleton/SkeletonDataAsset.h"
@@ -344,9 +346,19 @@ bool UIGameplayControll::ResetMatchState(int i, bool mix) {
     anim->SetCharacterAnim(CharacterType::opponent, AnimationKeys::IDLE, true);
     anim->SetCharacterAnim(CharacterType::boy, AnimationKeys::IDLE, true);
   }
-  // The markers sit higher the faster the chart scrolls, so the travel always takes a second.
+  // The markers sit higher the faster the chart scrolls, so the travel always takes a second;
+  // their space is squeezed so that the screen shows most of it, and the buttons judge the same
+  // milliseconds at every speed.
+  const LaneLayout layout = LaneLayout::For(songobj->speed);
   for (engine::GameObject* marker : topArrow) {
     if (marker != nullptr) marker->localPosition = {0.0f, songobj->speed * 1300.0f, 0.0f};
+  }
+  for (engine::GameObject* space : topArrowSpace) {
+    if (space != nullptr) space->localScale.y = layout.markerScale;
+  }
+  for (ArrowButtonControll* button : BtnArrow) {
+    if (button != nullptr && button->area != nullptr)
+      button->area->size.y = layout.buttonAreaHeight;
   }
   if (mix && !ResetVariableMixChar()) return false;
   for (engine::GameObject* object : checkMixCharObj) Show(object, mix);

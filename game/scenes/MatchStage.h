@@ -20,6 +20,7 @@ struct MatchStage {
   ObjectPooler* pooler = nullptr;
   std::array<ArrowButtonControll*, 4> buttons{};
   std::array<engine::GameObject*, 4> markers{};
+  std::array<engine::GameObject*, 4> markerSpaces{};  // each marker's parent
   std::array<ArrowAutoPlayControll*, 4> autoPlay{};
   engine::GameObject* wall = nullptr;
   engine::GameObject* checkMixChar = nullptr;  // the mixed-character turn area

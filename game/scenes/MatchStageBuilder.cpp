@@ -12,6 +12,7 @@
 #include "match/GameplayArrowControll.h"
 #include "match/GameplayTextControll.h"
 #include "match/LaneKeysControll.h"
+#include "match/LaneLayout.h"
 #include "match/ObjectPooler.h"
 #include "match/ParticleBurst.h"
 #include "match/UIGameplayControll.h"
@@ -46,6 +47,18 @@ engine::Text& AddText(engine::GameObject& parent, const char* name, engine::Vec3
   object.AddComponent<engine::RectTransform>().size = size;
   auto& text = object.AddComponent<engine::Text>();
   text.raycastTarget = false;
+  // Read over bright skies and dark stages alike.
+  text.outlineColor = {0.08f, 0.06f, 0.14f, 1.0f};
+  text.outlineWidth = 3.0f;
+  return text;
+}
+
+// A score line of the match's heads-up display, centred in its box.
+engine::Text& AddHudText(engine::GameObject& parent, const char* name, engine::Vec3 at,
+                         engine::Vec2 size) {
+  engine::Text& text = AddText(parent, name, at, size);
+  text.fontSize = 36;
+  text.alignment = engine::TextAlignment::MiddleCenter;
   return text;
 }
 
@@ -141,6 +154,7 @@ MatchStage MatchStageBuilder::Build(engine::GameObject& panel, UIGameplayControl
   for (std::size_t k = 0; k < 4; ++k) {
     driver.BtnArrow[k] = stage.buttons[k];
     driver.topArrow[k] = stage.markers[k];
+    driver.topArrowSpace[k] = stage.markerSpaces[k];
     driver.autoObjects.push_back(&stage.autoPlay[k]->GetGameObject());
     keys.buttons[k] = stage.buttons[k];
   }
@@ -154,12 +168,13 @@ ArrowButtonControll& MatchStageBuilder::BuildButton(engine::GameObject& row, int
   engine::GameObject& object = row.CreateChild("BtnArrow" + std::to_string(lane));
   object.localPosition = {(static_cast<float>(lane) - 1.5f) * 140.0f, 0.0f, 0.0f};
   engine::Image& image = AddImage(object, {kButtonSize, kButtonSize}, true);
-  AddBox(object, {kButtonSize, kButtonSize}, true);
+  engine::BoxCollider2D& area = AddBox(object, {kButtonSize, kButtonSize}, true);
   auto& animator = object.AddComponent<ButtonAnimator>();
   auto& button = object.AddComponent<ArrowButtonControll>();
   button.i = lane;
   button.image = &image;
   button.animator = &animator;
+  button.area = &area;
   // The hit flash is a ring around the button in the lane's colour, so the arrow stays visible.
   static const std::shared_ptr<const engine::Sprite> ring = [] {
     auto sprite = std::make_shared<engine::Sprite>();
@@ -196,9 +211,11 @@ ArrowButtonControll& MatchStageBuilder::BuildButton(engine::GameObject& row, int
   autoPlay.mainControll = &button;
   autoPlay.ButtonAnim = &animator;
 
-  engine::GameObject& marker = object.CreateChild("TopArrow" + std::to_string(lane));
+  engine::GameObject& space = object.CreateChild("TopArrowSpace" + std::to_string(lane));
+  engine::GameObject& marker = space.CreateChild("TopArrow" + std::to_string(lane));
   stage.buttons[k] = &button;
   stage.markers[k] = &marker;
+  stage.markerSpaces[k] = &space;
   stage.autoPlay[k] = &autoPlay;
   return button;
 }
@@ -211,6 +228,7 @@ void MatchStageBuilder::BuildNote(engine::GameObject& note, UIGameplayControll& 
   arrow.arrowCollider = &head;
   arrow.prefs = prefs;
   arrow.chartSpeed = [&driver] { return driver.songobj->speed; };
+  arrow.laneLayout = [&driver] { return LaneLayout::For(driver.songobj->speed); };
 
   engine::GameObject& lineObject = note.CreateChild("Line");
   lineObject.localScale = {kLineScale, kLineScale, 1.0f};
@@ -249,8 +267,9 @@ void MatchStageBuilder::BuildOverlays(engine::GameObject& panel, UIGameplayContr
   driver.slider = stage.slider;
   driver.iconBoy = &AddIcon(normal, "IconBoy", 1290.0f);
   driver.iconOpponent = &AddIcon(normal, "IconOpponent", 630.0f);
-  driver.textScoreAndMisses = &AddText(normal, "ScoreAndMisses", {960, 940, 0}, {700, 40});
-  driver.textAccuracy = &AddText(normal, "Accuracy", {960, 900, 0}, {700, 40});
+  // Score and accuracy sit left of the bar and its portraits, clear of the lanes.
+  driver.textScoreAndMisses = &AddHudText(normal, "ScoreAndMisses", {290, 1010, 0}, {540, 48});
+  driver.textAccuracy = &AddHudText(normal, "Accuracy", {290, 962, 0}, {540, 48});
   driver.nameRapperAndSong = &AddText(normal, "NameRapperAndSong", {300, 40, 0}, {560, 40});
   driver.NormalGameplayUI = &normal;
 
@@ -259,10 +278,10 @@ void MatchStageBuilder::BuildOverlays(engine::GameObject& panel, UIGameplayContr
   driver.pvpSlider = stage.pvpSlider;
   driver.iconBoyPvP = &AddIcon(pvp, "IconBoyPvP", 1290.0f);
   driver.iconOpponentPvP = &AddIcon(pvp, "IconOpponentPvP", 630.0f);
-  driver.playerScorePvP = &AddText(pvp, "PlayerScore", {1500, 940, 0}, {300, 40});
-  driver.opponentScorePvP = &AddText(pvp, "OpponentScore", {420, 940, 0}, {300, 40});
-  driver.playerNameText = &AddText(pvp, "PlayerName", {1500, 900, 0}, {300, 40});
-  driver.opponentNameText = &AddText(pvp, "OpponentName", {420, 900, 0}, {300, 40});
+  driver.playerScorePvP = &AddHudText(pvp, "PlayerScore", {1520, 1010, 0}, {340, 48});
+  driver.opponentScorePvP = &AddHudText(pvp, "OpponentScore", {400, 1010, 0}, {340, 48});
+  driver.playerNameText = &AddHudText(pvp, "PlayerName", {1520, 962, 0}, {340, 48});
+  driver.opponentNameText = &AddHudText(pvp, "OpponentName", {400, 962, 0}, {340, 48});
   driver.PvPGameplayUI = &pvp;
   pvp.SetActive(false);
 }

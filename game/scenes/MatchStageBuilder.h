@@ -26,9 +26,11 @@ class MatchStageBuilder {
   // Far enough below the buttons that the longest hold line passes them before its head meets
   // the wall (a hold line is 1.3 pixels per millisecond).
   static constexpr float kWallDepth = 4000.0f;
-  // Every song's health step is 20, and a loss needs a bar maximum below 70 + step: on 0-80 from
-  // 40 a player two net misses from the start loses.
-  static constexpr float kBarMax = 80.0f;
+  // Every song's health step is 6 and a loss needs a bar maximum below 70 + step: on 0-70 from
+  // 35 a player loses after six net misses from the start and ten from the player's best, while
+  // the opponent's notes mostly help. Played by auto-play with --hit-rate over the songs on
+  // normal: two hits in three never lose; a player who hits nothing loses 9 to 28 s in.
+  static constexpr float kBarMax = 70.0f;
   // Every opponent note the bot plays counts against the player, so on the PvP bar no run of them
   // may end the match (0-100 from 50 stops at 70): a PvP match is decided by the scores.
   static constexpr float kPvPBarMax = 100.0f;

@@ -59,6 +59,7 @@ constexpr engine::Color kScreenColour{0.12f, 0.1f, 0.2f, 1.0f};
 constexpr engine::Color kOverlayColour{0.05f, 0.05f, 0.1f, 0.92f};
 // Below every character's sorting order, song layers included.
 constexpr int kBackgroundOrder = -1000;
+constexpr float kBackgroundScale = 1.18f;
 
 // What every part of the build shares.
 struct Build {
@@ -158,7 +159,11 @@ void BuildWorld(Build& b, engine::GameObject& root, SampleScene& out) {
   rig.camera = &camera;
 
   engine::GameObject& stage = root.CreateChild("Stage");
-  auto& background = stage.CreateChild("Background").AddComponent<engine::SpriteRenderer>();
+  engine::GameObject& backgroundObject = stage.CreateChild("Background");
+  // Backgrounds are drawn exactly one view wide; the camera pans up to a unit and a half to
+  // either side of the middle, so they are shown larger to leave no edge uncovered.
+  backgroundObject.localScale = {kBackgroundScale, kBackgroundScale, 1.0f};
+  auto& background = backgroundObject.AddComponent<engine::SpriteRenderer>();
   background.sortingOrder = kBackgroundOrder;
   out.background = &background;
   auto& anim = stage.AddComponent<GameAnimationController>();

@@ -105,12 +105,12 @@ TEST_P(SongChartTest, RecordValuesFitTheCharts) {
     const Counts c = CountPlayer(ReadNotes(normal));
     EXPECT_EQ(record_.at("maxPvPScore").get<int>(), 10 * (c.player + c.playerHolds));
   }
-  // The match's health bar runs 0-80 and starts at 40; steps against the player stop at 70 and
+  // The match's health bar runs 0-70 and starts at 35; steps against the player stop at 70 and
   // steps for the player at 20. The step must let the bar climb from the start to a value below
   // 70 from which one more miss reaches the end (a loss is possible), without the very first
   // miss ending the match.
   const double unit = record_.at("unitSlide").get<double>();
-  constexpr double kBarMax = 80.0;
+  constexpr double kBarMax = 70.0;
   constexpr double kBarStart = kBarMax / 2;
   EXPECT_LT(kBarStart + unit, kBarMax);
   bool lossPossible = false;

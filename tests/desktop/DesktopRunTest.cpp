@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "match/LaneLayout.h"
 #include "sdl_video/Letterbox.h"
 
 namespace {
@@ -38,7 +39,6 @@ constexpr double kSongDelay = 2.0;  // the tracks start this long after the matc
 constexpr float kButtonRowY = 150.0f;
 constexpr float kLaneSpacing = 140.0f;
 constexpr float kButtonSize = 110.0f;
-constexpr float kMarkerHeightPerSpeed = 1300.0f;  // a note falls this far per second per speed
 constexpr float kBarY = 1000.0f;
 constexpr float kBarWidth = 600.0f;
 // A note's head is found within this many canvas pixels of where the clock puts it: a frame
@@ -251,7 +251,8 @@ TEST_F(DesktopRunTest, NotesFallInTheirLanesWhereTheMatchClockPutsThem) {
   const double songTime = run_->screenshotAt - *run_->start - kSongDelay;
   ASSERT_GT(songTime, 24.0) << "the match started unusually late; the aimed stretch was missed";
   ASSERT_LT(songTime, 33.0) << "the match started unusually early; the aimed stretch was missed";
-  const float fall = static_cast<float>(chart.speed) * kMarkerHeightPerSpeed;
+  // Canvas pixels a second: the lanes' own rule for the chart's speed.
+  const float fall = game::LaneLayout::For(static_cast<float>(chart.speed)).screenSpeed;
   // Heads wholly on the canvas and clear of the buttons they are hit on.
   const float lowest = kButtonRowY + kButtonSize + kPositionTolerance;
   const float highest = 1080.0f - 60.0f - kPositionTolerance;

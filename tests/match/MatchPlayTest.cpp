@@ -147,7 +147,7 @@ TEST_F(MatchPlayTest, WithOpponentNotesSwitchedOffTheyAreInvisibleButStillPlayed
   EXPECT_EQ(Note(0)->arrowImage->color, engine::Color::Clear());
   EXPECT_TRUE(Note(0)->GetGameObject().CompareTag("ArrowOpponent"));
   Seconds(3.0f);
-  EXPECT_FLOAT_EQ(Bar().Value(), 40.0f + 2 * 5.0f);
+  EXPECT_FLOAT_EQ(Bar().Value(), Bar().MaxValue() / 2.0f + 2 * 5.0f);
 }
 
 }  // namespace

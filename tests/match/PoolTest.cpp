@@ -66,9 +66,11 @@ TEST_F(PoolTest, NoteSetUpForTapAndLongNotes) {
   note.SetInitImage(5, 100.0f, true, 120.0f, "1500");
   EXPECT_EQ(note.h, 1);
   EXPECT_TRUE(note.IsLongNote());
-  EXPECT_NEAR(note.lineCollider->GetGameObject().localPosition.y, 70.6f, 1e-4f);
+  // The line's end and its drawing follow the template's proportions for the chart's speed.
+  EXPECT_NEAR(note.lineCollider->GetGameObject().localPosition.y,
+              note.deltaLineColliderPos * 100.0f + 2.1f, 1e-4f);
   EXPECT_FLOAT_EQ(note.lineImage->GetGameObject().GetComponent<engine::RectTransform>()->size.y,
-                  1.0f);
+                  note.lineHeightRatio * 100.0f);
   EXPECT_TRUE(note.lineCollider->GetGameObject().CompareTag("LineArrow"));
   note.SetInitImage(1, -5.0f, false, 120.0f, "1500");
   EXPECT_FALSE(note.IsLongNote());

@@ -143,6 +143,58 @@ TEST(SongRunTest, EverySongAtEveryDifficultyIsWonWithoutAMissUnderAutoPlay) {
   }
 }
 
+// The health bar's balance on every normal chart but the tutorial's (which nobody can lose):
+// a player who hits two notes in three never loses; one who hits nothing loses within the
+// first half minute of the song.
+TEST(SongRunTest, TwoHitsInThreeSurviveAndNoHitsLoseWithinHalfAMinute) {
+  struct Case {
+    std::string id;
+    const char* rate;
+    int seed;
+  };
+  std::vector<Case> cases;
+  for (const std::string& id : DefaultCatalog()) {
+    if (id == "Tutorial") continue;
+    for (const int seed : {1, 2}) {
+      cases.push_back({id, "0.66", seed});
+      cases.push_back({id, "0", seed});
+    }
+  }
+  ASSERT_FALSE(cases.empty());
+  std::vector<std::future<GameRun>> runs;
+  for (const Case& c : cases) {
+    runs.push_back(std::async(std::launch::async, [c] {
+      const DataDir data(c.id + "-rate-" + c.rate + "-" + std::to_string(c.seed));
+      return GameRun::Of(Game("--song '" + c.id + "' --difficulty 1 --hit-rate " + c.rate +
+                                  " --seed " + std::to_string(c.seed),
+                              data));
+    }));
+  }
+  for (std::size_t k = 0; k < cases.size(); ++k) {
+    const Case& c = cases[k];
+    SCOPED_TRACE(c.id + " hit rate " + c.rate + " seed " + std::to_string(c.seed));
+    const GameRun run = runs[k].get();
+    ASSERT_EQ(run.status, 0);
+    const auto result = nlohmann::json::parse(run.out, nullptr, false);
+    ASSERT_TRUE(result.is_object()) << run.out;
+    if (std::string(c.rate) != "0") {
+      EXPECT_EQ(result["outcome"], "win");
+      continue;
+    }
+    ASSERT_EQ(result["outcome"], "lose");
+    // The loss comes as the last spawned note passes: its time in the song.
+    const auto record = ReadJson(kContent / "InGameSongData" / (c.id + ".json"));
+    const GameRun schedule =
+        GameRun::Of(std::string("'") + SINGBACK_CHART_TOOL + "' schedule '" +
+                    (kContent / record["data"].get<std::string>()).string() + "'");
+    const auto notes = nlohmann::json::parse(schedule.out, nullptr, false)["player"];
+    const int spawned = result["playerNotes"].get<int>();
+    ASSERT_GE(spawned, 1);
+    ASSERT_LE(static_cast<std::size_t>(spawned), notes.size());
+    EXPECT_LE(notes[static_cast<std::size_t>(spawned - 1)]["spawn"].get<double>(), 30.0);
+  }
+}
+
 TEST(SongRunTest, AChartFileIsPlayedInPlaceOfTheSongsOwn) {
   const DataDir data("chart");
   const fs::path chart = fs::path(data.Path()) / "short.json";

@@ -8,11 +8,11 @@
 
 namespace songgen {
 
-// One health-bar step. The match's bar runs 0-80 from 40; steps against the player stop at 70
-// and steps for the player at 20, so only a step that starts below 70 and reaches 80 loses. At 20
-// the first miss is never fatal (40 -> 60), the next net miss is (60 -> 80), and a player who hits
-// well rests at 20, three misses away from the end.
-inline constexpr double kUnitSlide = 20.0;
+// One health-bar step. The match's bar runs 0-70 from 35; steps against the player stop at 70
+// and steps for the player at 20, so only a step that starts below 70 and reaches 70 loses. At 6
+// a new player survives six net misses from the start and a player who hits well rests near 20,
+// ten misses away from the end; a player who hits nothing still loses within half a minute.
+inline constexpr double kUnitSlide = 6.0;
 
 // The menu, match and mixed-character records of a song, with keys exactly as the game's records
 // name them and asset references as content-root-relative paths.
