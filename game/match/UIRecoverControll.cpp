@@ -46,6 +46,11 @@ void UIRecoverControll::OnEnable() {
 }
 
 void UIRecoverControll::WatchVideo() {
+  // The video outlasts the countdown, and game time runs on under it: without the pause a
+  // watched video would find the game-over panel already up and the revival lost. Paused
+  // before the show, as a video that fails to open reports its end from inside the call.
+  OnEnableTween.Pause();
+  fillCircleTween.Pause();
   const bool shown = RewardedVideo::ShowOrNotice(
       [this](int) {
         OnEnableTween.Kill();
@@ -53,13 +58,16 @@ void UIRecoverControll::WatchVideo() {
         StartSequence(Watch());
         if (gameplay != nullptr) gameplay->showAds = false;
       },
-      "watchvideorecover", Log());
-  if (shown) {
-    // The video outlasts the countdown, and game time runs on under it: without this a watched
-    // video would find the game-over panel already up and the revival lost.
-    OnEnableTween.Pause();
-    fillCircleTween.Pause();
-  }
+      "watchvideorecover", Log(), [this] { Countdown(); });
+  // No video: the countdown keeps running under the notice.
+  if (!shown) Countdown();
+}
+
+// Closed before its end the video pays nothing: the offer counts on from where it stood, so
+// the timeout still ends it. After a reward both tweens are gone and this does nothing.
+void UIRecoverControll::Countdown() {
+  OnEnableTween.Play();
+  fillCircleTween.Play();
 }
 
 void UIRecoverControll::NoThank() {

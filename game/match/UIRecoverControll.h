@@ -34,6 +34,7 @@ class UIRecoverControll : public engine::Component {
   void OnEnable() override;
 
  private:
+  void Countdown();
   void GiveUp();
 };
 

@@ -9,9 +9,10 @@
 namespace game {
 
 bool RewardedVideo::ShowOrNotice(std::function<void(int)> onRewarded, const std::string& placement,
-                                 engine::Logger& log) {
+                                 engine::Logger& log, std::function<void()> onClosed) {
   AdManager* ads = AdManager::Instance;
-  if (ads != nullptr && ads->ShowRewardedAd(std::move(onRewarded), placement)) {
+  if (ads != nullptr &&
+      ads->ShowRewardedAd(std::move(onRewarded), placement, std::move(onClosed))) {
     log.Info("Show succcesfull");
     return true;
   }

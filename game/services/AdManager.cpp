@@ -52,10 +52,11 @@ bool AdManager::ShowInterstitialAd(const std::string& placement) {
   return false;
 }
 
-bool AdManager::ShowRewardedAd(std::function<void(int)> onRewarded, const std::string& placement) {
+bool AdManager::ShowRewardedAd(std::function<void(int)> onRewarded, const std::string& placement,
+                               std::function<void()> onClosed) {
   if (!Bound("ShowRewardedAd")) return false;
   if (!mediation->IsLoadRewardedAd()) return false;
-  RegisterInterstitialListener(nullptr, nullptr, nullptr,
+  RegisterInterstitialListener(nullptr, std::move(onClosed), nullptr,
                                [onRewarded = std::move(onRewarded)](int value) {
                                  if (onRewarded) onRewarded(value);
                                });

@@ -21,9 +21,10 @@ class AdManager : public engine::Component {
 
   IMediationManager* mediation = nullptr;
 
-  // Callback slots. Only onGetReward is ever called (by the back end, with 1, once per reward
-  // the network reports); it is replaced by every successful ShowRewardedAd and never cleared,
-  // so a reward goes to whoever started the latest rewarded show.
+  // Callback slots, replaced by every successful ShowRewardedAd and never cleared, so they speak
+  // to whoever started the latest rewarded show. The back end calls onGetReward (with 1, once
+  // per reward the network reports) and onClosed when a rewarded video has left the screen,
+  // watched or not, or could not be shown after all.
   std::function<void()> onLoaded;
   std::function<void(const std::string&)> onFailedToLoad;
   std::function<void()> onOpening;
@@ -37,8 +38,9 @@ class AdManager : public engine::Component {
   // Shows the ready interstitial, or asks for one to load and returns false.
   bool ShowInterstitialAd(const std::string& placement);
   // False at once, never calling `onRewarded`, when no video is ready: the caller then shows the
-  // no-ads notice.
-  bool ShowRewardedAd(std::function<void(int)> onRewarded, const std::string& placement);
+  // no-ads notice. `onClosed` runs when the video has gone, after the reward if one was earned.
+  bool ShowRewardedAd(std::function<void(int)> onRewarded, const std::string& placement,
+                      std::function<void()> onClosed = {});
   // `id` is an AdsType: 1 and 2 show (true); 0 shows nothing and is true; others are false.
   bool ShowAd(const std::string& placement, int id);
   bool ShowAd(const std::string& placement, int id, std::function<void()> onOpened,

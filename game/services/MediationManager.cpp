@@ -135,6 +135,7 @@ void MediationManager::OnRewardedOpened() {
 
 void MediationManager::OnRewardedShowFailed(const std::string& reason) {
   Log().Info("Rewarded video show failed: " + reason);
+  RewardedGone();
 }
 
 void MediationManager::OnRewardedRewarded(const std::string& placement) {
@@ -149,6 +150,15 @@ void MediationManager::OnRewardedRewarded(const std::string& placement) {
 
 void MediationManager::OnRewardedClosed() {
   Log().Info("Rewarded video closed");
+  RewardedGone();
+}
+
+void MediationManager::RewardedGone() {
+  if (AdManager::Instance != nullptr && AdManager::Instance->onClosed) {
+    // Copied, as the reward: the handler may start the next show.
+    const auto closed = AdManager::Instance->onClosed;
+    closed();
+  }
 }
 
 void MediationManager::OnImpression(const engine::AdImpression& impression) {

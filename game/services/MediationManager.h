@@ -20,8 +20,9 @@ namespace game {
 // once the network is initialised and keeps them coming: a failed banner load retries after
 // 3 s, a failed interstitial load after RETRY_LOAD_AD seconds (game time), a closed or failed
 // interstitial loads the next at once. Rewarded videos are loaded by the network itself; an
-// earned reward is passed to AdManager::Instance->onGetReward(1). Lives on the facade object's
-// first child; the scene wiring sets the collaborators below before the object is activated.
+// earned reward is passed to AdManager::Instance->onGetReward(1), and the end of a rewarded show
+// (closed, or failed to open) to its onClosed. Lives on the facade object's first child; the
+// scene wiring sets the collaborators below before the object is activated.
 class MediationManager : public engine::Component,
                          public IMediationManager,
                          public engine::HouseAdListener {
@@ -76,6 +77,8 @@ class MediationManager : public engine::Component,
   void BannerRetry();
   engine::Sequence RetryInterstitial();
   bool HasNetwork(const char* operation);
+  // A rewarded video closed or failed to show: whoever started it may go on.
+  void RewardedGone();
 
   engine::SequenceHandle bannerRetry_ = 0;
 };

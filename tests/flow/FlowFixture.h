@@ -20,6 +20,7 @@
 #include "services/HouseAdNetwork.h"
 #include "services/MediationManager.h"
 #include "ui/Button.h"
+#include "ui/Image.h"
 #include "ui/Slider.h"
 #include "ui/Text.h"
 

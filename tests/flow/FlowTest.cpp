@@ -129,6 +129,32 @@ TEST_F(RevivalTest, AWatchedVideoCountsThreeToOneAndResumesWithBothBarsAtHalf) {
   EXPECT_FALSE(Shown(driver->RetryUI));
 }
 
+TEST_F(RevivalTest, AVideoClosedEarlyPaysNothingAndTheCountdownGoesOnFromWhereItStood) {
+  InitAds();
+  WriteChart(kLateEnd);
+  ASSERT_TRUE(StartMatch());
+  Seconds(6.0f);
+  driver->RecoverGame();
+  Seconds(2.0f);
+  recoverer->WatchVideo();
+  ASSERT_NE(net.Overlay(), nullptr);
+  const std::string count = Text(recoverer->txt);
+  const float fill = recoverer->FillCircle->FillAmount();
+  Seconds(3.0f);  // the video plays on; the countdown waits under it
+  EXPECT_EQ(Text(recoverer->txt), count);
+  EXPECT_FLOAT_EQ(recoverer->FillCircle->FillAmount(), fill);
+  CloseAd();      // before the video's end: no reward
+  Seconds(4.8f);  // 6.8 s of countdown in all
+  EXPECT_FALSE(Shown(driver->RetryUI));
+  EXPECT_LT(recoverer->FillCircle->FillAmount(), fill);
+  Seconds(0.4f);
+  EXPECT_EQ(Text(recoverer->txt), "0");
+  EXPECT_FALSE(Shown(driver->RecoverUI));
+  EXPECT_TRUE(Shown(driver->RetryUI));
+  EXPECT_FALSE(driver->isPlayGame);
+  EXPECT_TRUE(driver->showAds);
+}
+
 TEST_F(RevivalTest, NoVideoShowsTheNoticeAndNeverCallsBackWhileTheCountdownRunsOn) {
   InitAds(0.0f);
   int calls = 0;
