@@ -17,4 +17,12 @@ std::optional<std::string> CheckAssetPath(std::string_view path) {
   return std::nullopt;
 }
 
+std::string AssetName(std::string_view path) {
+  const std::size_t slash = path.find_last_of('/');
+  const std::string_view file = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  // A leading dot belongs to the name (a hidden file), not to a suffix.
+  const std::size_t dot = file.find('.', 1);
+  return std::string(file.substr(0, dot));
+}
+
 }  // namespace engine

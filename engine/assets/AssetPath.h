@@ -12,4 +12,9 @@ namespace engine {
 // the path is safe to open below the root.
 std::optional<std::string> CheckAssetPath(std::string_view path);
 
+// The name a data asset goes by, which is what the game compares: its file's stem, without the
+// folders and without any suffix ("characters/boy_SkeletonData.skeleton.json" is
+// "boy_SkeletonData").
+std::string AssetName(std::string_view path);
+
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "assets/AssetDatabase.h"
+#include "assets/AssetPath.h"
 #include "assets/TextAsset.h"
 #include "audio/AudioGameplayControll.h"
 #include "characters/AnimationKeys.h"
@@ -421,7 +422,7 @@ std::shared_ptr<engine::SkeletonDataAsset> UIGameplayControll::LoadSkeleton(
     Log().Error("UIGameplayControll: skeleton \"" + path + "\" was not found");
     return nullptr;
   }
-  return engine::SkeletonDataAsset::FromFile(path, *file);
+  return engine::SkeletonDataAsset::FromFile(engine::AssetName(path), *file);
 }
 
 std::optional<CharacterSkin> UIGameplayControll::Skin(

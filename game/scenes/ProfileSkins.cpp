@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "assets/AssetDatabase.h"
+#include "assets/AssetPath.h"
 #include "core/Logger.h"
 #include "profile/AnimSkinData.h"
 #include "profile/ArrowSkinData.h"
@@ -31,7 +32,8 @@ std::optional<CharacterSkin> ProfileSkins::Character(const AnimSkinData& record,
     return std::nullopt;
   }
   CharacterSkin skin;
-  skin.SkinAnimAsset = engine::SkeletonDataAsset::FromFile(record.SkinAnimAsset, *file);
+  skin.SkinAnimAsset =
+      engine::SkeletonDataAsset::FromFile(engine::AssetName(record.SkinAnimAsset), *file);
   skin.SkinName = record.SkinName;
   skin.ExtraImage = Sprites(record.ExtraImage, assets);
   return skin;

@@ -16,24 +16,28 @@
 
 namespace game {
 
+AdManager& StartupSceneBuilder::AdFacade(engine::Engine& engine) {
+  if (AdManager::Instance != nullptr) return *AdManager::Instance;
+  auto* playerPrefs = engine.GetSystem<engine::PlayerPrefs>();
+  // The facade keeps itself across scene loads; its back end is its first child.
+  engine::GameObject& facade = engine.CreateObject("AdManager");
+  facade.SetActive(false);
+  auto& ads = facade.AddComponent<AdManager>();
+  auto& mediation = facade.CreateChild("MediationManager").AddComponent<MediationManager>();
+  mediation.network = engine.GetSystem<engine::HouseAdNetwork>();
+  mediation.prefs = playerPrefs != nullptr ? &playerPrefs->Store() : nullptr;
+  mediation.analytics = engine.GetSystem<engine::AnalyticsService>();
+  mediation.appKey = "singback-house";
+  facade.SetActive(true);
+  return ads;
+}
+
 StartupScene StartupSceneBuilder::Build(engine::Engine& engine) {
   StartupScene out;
   auto* playerPrefs = engine.GetSystem<engine::PlayerPrefs>();
   engine::PreferenceStore* prefs = playerPrefs != nullptr ? &playerPrefs->Store() : nullptr;
   auto* network = engine.GetSystem<engine::HouseAdNetwork>();
-
-  if (AdManager::Instance == nullptr) {
-    // The facade keeps itself across scene loads; its back end is its first child.
-    engine::GameObject& facade = engine.CreateObject("AdManager");
-    facade.SetActive(false);
-    facade.AddComponent<AdManager>();
-    auto& mediation = facade.CreateChild("MediationManager").AddComponent<MediationManager>();
-    mediation.network = network;
-    mediation.prefs = prefs;
-    mediation.analytics = engine.GetSystem<engine::AnalyticsService>();
-    mediation.appKey = "singback-house";
-    facade.SetActive(true);
-  }
+  AdFacade(engine);
 
   engine::GameObject& root = engine.CreateObject("StartupCanvas");
   root.SetActive(false);

@@ -6,6 +6,7 @@ class Engine;
 
 namespace game {
 
+class AdManager;
 class PopupGDPR;
 class UIFakeLoadingControll;
 
@@ -22,6 +23,9 @@ class StartupSceneBuilder {
   static constexpr const char* kSceneName = "Startup";
 
   static StartupScene Build(engine::Engine& engine);
+  // The ad facade with its mediation back end on the house network: made once per process,
+  // the one already there is returned.
+  static AdManager& AdFacade(engine::Engine& engine);
 };
 
 }  // namespace game

@@ -71,6 +71,16 @@ TEST(AssetPath, OrdinaryNamesWithDotsArePermitted) {
   }
 }
 
+TEST(AssetPath, AnAssetIsNamedByItsFilesStem) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"characters/boy_SkeletonData.skeleton.json", "boy_SkeletonData"},
+      {"boy_SkeletonData", "boy_SkeletonData"},
+      {"a.b/c/5_2023_RoadTrip.json", "5_2023_RoadTrip"},
+      {"Songs/.hidden.json", ".hidden"},
+  };
+  for (const auto& [path, name] : cases) EXPECT_EQ(engine::AssetName(path), name) << path;
+}
+
 TEST_F(AssetDatabaseTest, TextAndBytesKeepTheFileWhole) {
   const std::string raw("line one\nline\0two\n", 18);
   content.Write("Notes/Credits.txt", raw);
