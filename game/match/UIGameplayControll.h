@@ -215,6 +215,7 @@ class UIGameplayControll : public engine::Singleton<UIGameplayControll> {
   float accuracy_ = 0.0f;
   int opponentScore_ = 0;
   int winGameStarts_ = 0;
+  bool winSequenceStarted_ = false;  // in this match; the health bar can no longer end it
   // Flags kept by StopMatch for the continuation.
   bool stoppedPlayGame_ = false;
   bool stoppedSA_ = false;

@@ -233,6 +233,7 @@ void UIGameplayControll::LosePvP() {
 
 void UIGameplayControll::StartWinGame() {
   ++winGameStarts_;
+  winSequenceStarted_ = true;
   StartSequence(WinGame());
 }
 

@@ -76,8 +76,9 @@ void UIGameplayControll::PlusSlider(float sl) {
     if (GameAnimationController::Ins != nullptr) {
       GameAnimationController::Ins->SetCharacterAnim(CharacterType::boy, AnimationKeys::IDLE, true);
     }
-    // No loss in the first four seconds of the match clock.
-    if (timer_ > 4.0f) {
+    // No loss in the first four seconds of the match clock, nor once the win sequence runs:
+    // touches are still judged then, but the song has been won.
+    if (timer_ > 4.0f && !winSequenceStarted_) {
       if (CurGameMode() == GameMode::PvP) {
         LosePvP();
       } else {

@@ -332,9 +332,13 @@ bool UIGameplayControll::ResetMatchState(int i, bool mix) {
   for (engine::Slider* bar : {slider, pvpSlider}) {
     if (bar != nullptr) bar->SetValue(bar->MaxValue() / 2.0f);
   }
-  SetText(playerScorePvP, std::to_string(score_));
-  opponentScore_ = 0;
-  SetText(opponentScorePvP, "0");
+  winSequenceStarted_ = false;
+  // A mixed-character match has no PvP side: its scores and texts stay as they were.
+  if (!mix) {
+    SetText(playerScorePvP, std::to_string(score_));
+    opponentScore_ = 0;
+    SetText(opponentScorePvP, "0");
+  }
   stageIndex = 0;
   ShowScoreAndMisses();
   if (links.songLabels) {

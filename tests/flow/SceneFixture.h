@@ -44,6 +44,7 @@ class SceneFixture : public ::testing::Test {
     store->SetInt("firsttime", 1);  // a later launch: the home screen, not the first song
     device = engine.GetSystem<engine::AudioSystem>()->HeadlessDevice();
     net = engine.GetSystem<engine::HouseAdNetwork>();
+    net->Settings().rewardedSeconds = 5.0f;
     input = engine.GetSystem<engine::PointerInput>();
   }
 
@@ -95,6 +96,13 @@ class SceneFixture : public ::testing::Test {
   // A touch on lane button `lane`, down and up within one frame.
   void Touch(int lane) {
     const engine::Vec3 at = Button(lane).GetGameObject().Position();
+    input->QueuePointerDown(0, at.xy());
+    input->QueuePointerUp(0, at.xy());
+    Ticks(1);
+  }
+  // A click on a widget: down and up where it sits.
+  void Click(const engine::GameObject& widget) {
+    const engine::Vec3 at = widget.Position();
     input->QueuePointerDown(0, at.xy());
     input->QueuePointerUp(0, at.xy());
     Ticks(1);
