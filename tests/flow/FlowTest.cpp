@@ -1,6 +1,8 @@
 // The match flow headless: pause, revival, losses, the win sequence, rewards and the story chain.
 #include "FlowFixture.h"
 
+#include <functional>
+
 namespace flowtest {
 
 namespace {
@@ -118,6 +120,109 @@ TEST_F(RevivalTest, NoThanksOpensTheGameOverPanelAtOnceAndReplayStartsAgain) {
   driver->Replay();
   EXPECT_FALSE(panel->ActiveSelf());
   EXPECT_EQ(screens, std::vector<std::string>{"match"});
+}
+
+using InterstitialTest = FlowFixture;
+
+// With an interstitial ready each time: which one each moment of the flow shows.
+TEST_F(InterstitialTest, EachMomentShowsItsPlacementAndNextShowsNoneAfterAVideo) {
+  InitAds();
+  const auto ready = [this] {
+    CloseAd();
+    for (int i = 0; i < 200 && !net.IsInterstitialReady(); ++i) Ticks(1);
+    ASSERT_TRUE(net.IsInterstitialReady());
+  };
+  const auto won = [&](int counter) {
+    panel->SetActive(false);
+    driver->numLevelPlay = counter;
+    Win(30);
+    ready();
+  };
+  struct Row {
+    const char* moment;
+    std::function<void()> act;
+    const char* placement;  // none: no interstitial
+  };
+  const Row rows[] = {
+      {"6 s into the win sequence",
+       [&] {
+         panel->SetActive(true);
+         driver->StartSequence(driver->WinGame());
+         Seconds(5.9f);
+         EXPECT_EQ(net.Overlay(), nullptr);
+         Seconds(0.2f);
+       },
+       "Win game"},
+      {"leaving a paused match",
+       [&] {
+         panel->SetActive(false);
+         WriteChart(kLateEnd);
+         ASSERT_TRUE(StartMatch());
+         Seconds(6.5f);
+         driver->PauseGame();
+         driver->ExitGame();
+       },
+       "pause_home"},
+      {"home on an odd counter",
+       [&] {
+         won(0);
+         driver->HomeBtn();
+       },
+       "homebtn"},
+      {"songs on an odd counter",
+       [&] {
+         won(0);
+         driver->SongsBtn();
+       },
+       "homebtn"},
+      {"home on an even counter",
+       [&] {
+         won(1);
+         driver->HomeBtn();
+       },
+       nullptr},
+      {"next",
+       [&] {
+         won(0);
+         driver->NextBtn();
+       },
+       "nextbtn"},
+      {"next after the doubling video",
+       [&] {
+         won(0);
+         driver->X2Btn();
+         WatchToTheEnd();
+         ready();
+         driver->NextBtn();
+       },
+       nullptr},
+      {"a PvP song lost on points",
+       [&] {
+         panel->SetActive(false);
+         choice.CurGameMode = game::GameMode::PvP;
+         panel->SetActive(true);
+         driver->PlusOpponentScore(driver->Score() - driver->OpponentScore() + 10);
+         driver->StartSequence(driver->WinGame());
+         Seconds(6.1f);
+         ready();  // the win interstitial closed
+         Seconds(1.5f);
+         ASSERT_TRUE(Shown(driver->losePvP));
+       },
+       "lose game"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.moment);
+    ready();
+    row.act();
+    const engine::AdOverlay* shown = net.Overlay();
+    if (row.placement == nullptr) {
+      EXPECT_EQ(shown, nullptr) << shown->Placement();
+    } else {
+      ASSERT_NE(shown, nullptr);
+      EXPECT_EQ(shown->GetKind(), engine::AdOverlay::Kind::Interstitial);
+      EXPECT_EQ(shown->Placement(), row.placement);
+    }
+  }
 }
 
 using PvPResultTest = FlowFixture;

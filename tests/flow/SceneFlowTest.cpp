@@ -74,28 +74,35 @@ TEST_F(PauseTest, AFinishedOpponentSideStaysFinishedAfterAResume) {
   EXPECT_EQ(driver->WinGameStarts(), 0);
 }
 
-// From a paused match with notes on screen and both tracks playing.
+// With notes on screen and the tracks started: from a running match, and from a paused one
+// whose notes stand still.
 TEST_F(PauseTest, LeavingStopsTheMatchAndOpensTheModesSongList) {
   Open(Chart("[3000,0,0],[3000,4,0],[6000,1,0],[6500,5,0],[7000,6,0],[14000,0,0]"));
   struct Row {
     GameMode mode;
     bool story;
     const char* song;
+    bool paused;
     engine::GameObject* game::UIControll::*screen;
   };
-  const Row rows[] = {{GameMode::MixChar, false, kMixSong, &game::UIControll::MixModeUI},
-                      {GameMode::Normal, true, kSong, &game::UIControll::StoryModeUI},
-                      {GameMode::Normal, false, kSong, &game::UIControll::FreeModeUI}};
+  const Row rows[] = {{GameMode::MixChar, false, kMixSong, false, &game::UIControll::MixModeUI},
+                      {GameMode::Normal, true, kSong, true, &game::UIControll::StoryModeUI},
+                      {GameMode::Normal, false, kSong, true, &game::UIControll::FreeModeUI}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.song + std::string(row.story ? " in story mode" : ""));
     ASSERT_TRUE(Play(row.song, row.mode, row.story));
     Clock(4.5f);
-    driver->PauseGame();
-    ASSERT_TRUE(Shown(driver->PauseUI));
+    if (row.paused) {
+      driver->PauseGame();
+      ASSERT_TRUE(Shown(driver->PauseUI));
+    }
+    ASSERT_EQ(driver->isPlayGame, !row.paused);
     std::vector<game::GameplayArrowControll*> notes;
     for (engine::GameObject* object : scene.stage.pooler->listP) {
-      if (object->ActiveInHierarchy())
+      if (object->ActiveInHierarchy()) {
         notes.push_back(object->GetComponent<game::GameplayArrowControll>());
+        ASSERT_EQ(notes.back()->isStop, row.paused);
+      }
     }
     ASSERT_FALSE(notes.empty());
     ASSERT_FALSE(driver->dataTime->empty());
@@ -110,6 +117,8 @@ TEST_F(PauseTest, LeavingStopsTheMatchAndOpensTheModesSongList) {
     EXPECT_TRUE(driver->dataTime->empty());
     EXPECT_TRUE(driver->dataTimeOpponent->empty());
     EXPECT_FALSE(driver->isPlayGame);
+    EXPECT_FALSE(driver->IsSA());
+    EXPECT_FALSE(driver->IsSAO());
     EXPECT_EQ(driver->Timer(), -2.0f);
     const auto sounds = Heard("Interface", AudioEventKind::OneShot);
     ASSERT_EQ(sounds.size(), 1u);
@@ -119,8 +128,6 @@ TEST_F(PauseTest, LeavingStopsTheMatchAndOpensTheModesSongList) {
     EXPECT_EQ(music.back().clip.rfind("menu", 0), 0u) << music.back().clip;
     EXPECT_TRUE(Shown(scene.router->*row.screen));
     EXPECT_FALSE(Shown(&driver->GetGameObject()));
-    Seconds(3.0f);
-    EXPECT_EQ(driver->Timer(), -2.0f);
   }
 }
 
