@@ -6,6 +6,7 @@
 #include <limits>
 #include <utility>
 
+#include "charts/JsonNumberRange.h"
 #include "charts/Round5.h"
 #include "core/Logger.h"
 
@@ -144,8 +145,16 @@ bool ChartReader::ReadPadded(std::string_view name, std::string_view text, Chart
   sides_[0].Clear();
   sides_[1].Clear();
 
+  // A byte-order mark before the text is no part of it; some editors write one.
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
   element root;
-  if (auto error = parser_.parse(text.data(), text.size(), false).get(root)) {
+  auto error = parser_.parse(text.data(), text.size(), false).get(root);
+  if (error == simdjson::NUMBER_ERROR && JsonNumberRange::Rewrite(text, rewritten_)) {
+    // Numbers beyond the parser's range: the chart is JSON all the same.
+    rewritten_.reserve(rewritten_.size() + simdjson::SIMDJSON_PADDING);
+    error = parser_.parse(rewritten_.data(), rewritten_.size(), false).get(root);
+  }
+  if (error) {
     return Fail(name, std::string("is not JSON (") + simdjson::error_message(error) + ")", out,
                 log);
   }

@@ -31,8 +31,10 @@ class ChartReader {
   // Fails, logs an error naming the chart and returns false when the text is not JSON, or the
   // song object's "notes" or a section's "sectionNotes" is missing or not an array. Then
   // `out.section` keeps the sections read before the failing one and every other queue and list
-  // is empty. Missing or mistyped values elsewhere read as 0, false or empty text. Of keys
-  // written twice in one object the first counts.
+  // is empty. Missing or mistyped values elsewhere read as 0, false or empty text. Numbers of
+  // any size are JSON: beyond float range they read as infinite, beyond 32 bits as integers
+  // they saturate. A byte-order mark before the text is skipped. Of keys written twice in one
+  // object the first counts.
   bool Read(std::string_view name, std::string_view text, ChartSchedule& out, engine::Logger& log);
   // As above; a std::string whose capacity leaves the parser's padding after the text is parsed
   // in place, other text is first copied into the reader's own padded buffer.
@@ -56,7 +58,8 @@ class ChartReader {
                  std::deque<Notes>& noteQueue, std::deque<float>& timeQueue);
 
   simdjson::dom::parser parser_;
-  std::string padded_;  // text without room for the padding, copied; capacity kept
+  std::string padded_;     // text without room for the padding, copied; capacity kept
+  std::string rewritten_;  // a text whose numbers had to be brought into the parser's range
   std::string lastError_;
   std::vector<float> seconds_;  // one side's spawn times before they are queued
 

@@ -158,6 +158,17 @@ TEST_F(ChartReaderTest, NumbersOutOfRangeSaturateInsteadOfMisbehaving) {
   EXPECT_EQ(Queue(out.dataSongOpponent),
             (std::vector<Notes>{{5, 2147483647, 0}, {6, 2147483647, 0}}));
   ExpectConsistent();
+
+  // Beyond double and 64-bit range too.
+  ASSERT_TRUE(Read(R"({"bpm":1e400,"sections":-99999999999999999999,"song":{"speed":1e400,
+      "notes":[{"mustHitSection":true,"sectionNotes":[[-1e400,18446744073709551616,1.7976931348623159e308],
+                                                      [5,-1e99999,0]]}]}})"));
+  EXPECT_EQ(out.mySong.bpm, 2147483647);
+  EXPECT_EQ(out.mySong.sections, -2147483647 - 1);
+  EXPECT_EQ(out.song.speed, inf);
+  EXPECT_EQ(Queue(out.dataSong), (std::vector<Notes>{{5, -2147483647 - 1, 0}}));
+  EXPECT_EQ(Queue(out.dataSongOpponent), (std::vector<Notes>{{-inf, 2147483647, inf}}));
+  ExpectConsistent();
 }
 
 TEST_F(ChartReaderTest, NegativeAndPositiveZeroAreOneTime) {
