@@ -26,7 +26,7 @@ const std::string kLateEnd = Chart("[1000,4,0],[1400,5,0],[14000,0,0]");
 
 using PauseTest = SceneFixture;
 
-TEST_F(PauseTest, PauseIsIgnoredUntilTheClockPassesFourSecondsButPauseAlwaysPauses) {
+TEST_F(PauseTest, PauseIsIgnoredUntilTheClockPassesFourSecondsAndOnceTheLastNotesFall) {
   Open(kLateEnd);
   ASSERT_TRUE(Play(kSong));
   Clock(3.9f);
@@ -45,6 +45,10 @@ TEST_F(PauseTest, PauseIsIgnoredUntilTheClockPassesFourSecondsButPauseAlwaysPaus
   EXPECT_TRUE(driver->isPlayGame);
   Seconds(0.5f);
   EXPECT_GT(driver->Timer(), stopped);
+  for (int i = 0; i < 1000 && driver->WinGameStarts() == 0; ++i) Ticks(1);
+  ASSERT_EQ(driver->WinGameStarts(), 1);
+  driver->PauseGame();
+  EXPECT_FALSE(Shown(driver->PauseUI));
 }
 
 TEST_F(PauseTest, PauseWorksUnconditionallyEvenBeforeTheClockStarts) {
