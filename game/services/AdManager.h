@@ -21,10 +21,10 @@ class AdManager : public engine::Component {
 
   IMediationManager* mediation = nullptr;
 
-  // Callback slots, replaced by every successful ShowRewardedAd and never cleared, so they speak
-  // to whoever started the latest rewarded show. The back end calls onGetReward (with 1, once
-  // per reward the network reports) and onClosed when a rewarded video has left the screen,
-  // watched or not, or could not be shown after all.
+  // Callback slots, replaced by every successful ShowRewardedAd, so they speak to whoever
+  // started the latest rewarded show. The back end calls onGetReward (with 1, once per reward
+  // the network reports; never cleared) and onClosed once when a rewarded video has left the
+  // screen, watched or not, or could not be shown after all (cleared as it is called).
   std::function<void()> onLoaded;
   std::function<void(const std::string&)> onFailedToLoad;
   std::function<void()> onOpening;

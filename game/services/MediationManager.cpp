@@ -1,5 +1,7 @@
 #include "services/MediationManager.h"
 
+#include <utility>
+
 #include "core/Logger.h"
 #include "prefs/PreferenceStore.h"
 #include "services/AdManager.h"
@@ -155,8 +157,9 @@ void MediationManager::OnRewardedClosed() {
 
 void MediationManager::RewardedGone() {
   if (AdManager::Instance != nullptr && AdManager::Instance->onClosed) {
-    // Copied, as the reward: the handler may start the next show.
-    const auto closed = AdManager::Instance->onClosed;
+    // Reported once per show, and taken out first: the handler may start the next show.
+    const auto closed = std::move(AdManager::Instance->onClosed);
+    AdManager::Instance->onClosed = nullptr;
     closed();
   }
 }

@@ -9,15 +9,8 @@ namespace {
 using game::CharacterType;
 using game::GameMode;
 
-// "Tutorial" is the song whose opponent never hurts the player, so no run of misses ends these
-// matches.
-constexpr const char* kSong = "Tutorial";
 // Keep the clock running with lanes 0-2 free.
 constexpr const char* kLateNotes = "[9000,3,0],[9000,7,0]";
-
-std::string Chart(const std::string& notes) {
-  return R"({"song":{"speed":1,"notes":[{"mustHitSection":true,"sectionNotes":[)" + notes + "]}]}}";
-}
 
 struct AnimationCase {
   GameMode mode;

@@ -33,6 +33,16 @@
 
 namespace flowtest {
 
+// The song these tests play: its opponent never hurts the player, so no run of misses ends a
+// match by itself. And a mixed-character song.
+inline constexpr const char* kSong = "Tutorial";
+inline constexpr const char* kMixSong = "Mix_RelayRiot";
+
+// A chart of one must-hit section: lane codes 0-3 are the player's notes, 4-7 the opponent's.
+inline std::string Chart(const std::string& notes) {
+  return R"({"song":{"speed":1,"notes":[{"mustHitSection":true,"sectionNotes":[)" + notes + "]}]}}";
+}
+
 class SceneFixture : public ::testing::Test {
  protected:
   SceneFixture() {

@@ -14,13 +14,6 @@ namespace {
 using engine::AudioEventKind;
 using game::GameMode;
 
-constexpr const char* kSong = "Tutorial";  // its opponent never hurts the player
-constexpr const char* kMixSong = "Mix_RelayRiot";
-
-std::string Chart(const std::string& notes) {
-  return R"({"song":{"speed":1,"notes":[{"mustHitSection":true,"sectionNotes":[)" + notes + "]}]}}";
-}
-
 // The opponent's notes early, the player's late: the opponent side finishes long before the end.
 const std::string kLateEnd = Chart("[1000,4,0],[1400,5,0],[14000,0,0]");
 
