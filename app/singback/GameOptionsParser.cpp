@@ -3,10 +3,14 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <map>
 #include <string>
+#include <system_error>
 #include <vector>
+
+#include "script/InputScriptReader.h"
 
 namespace singback {
 
@@ -51,6 +55,12 @@ std::optional<int> ParseGameOptions(int argc, const char* const* argv, LaunchOpt
       ->expected(2)
       ->type_name("SECONDS PATH");
   app.add_option("--seed", options.seed, "Seed of the game's random numbers");
+  app.add_option("--input", options.inputFile,
+                 "Run an input script (JSON Lines of timed keys, touches and clicks)")
+      ->type_name("FILE");
+  app.add_option("--record-input", options.recordInputFile,
+                 "Write every key, touch and typed text of this session to FILE as a script")
+      ->type_name("FILE");
 
   try {
     app.parse(argc, argv);
@@ -70,6 +80,21 @@ std::optional<int> ParseGameOptions(int argc, const char* const* argv, LaunchOpt
     }
     options.screenshotAtSeconds = at;
     options.screenshotPath = screenshot[1];
+  }
+  if (!options.inputFile.empty()) {
+    game::InputScriptReader::Script script = game::InputScriptReader::ReadFile(options.inputFile);
+    if (!script.error.empty()) {
+      std::cerr << "--input: " << script.error << "\n";
+      return kUsageError;
+    }
+    options.script = std::move(script.events);
+    std::error_code ec;
+    if (!options.recordInputFile.empty() &&
+        std::filesystem::equivalent(options.inputFile, options.recordInputFile, ec)) {
+      std::cerr << "--record-input: would write over the script being run, "
+                << options.inputFile << "\n";
+      return kUsageError;
+    }
   }
   return std::nullopt;
 }

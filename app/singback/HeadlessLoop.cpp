@@ -1,17 +1,15 @@
 // The headless half of GamePlatform: fixed frames as fast as they run, pictures from SDL's
 // software renderer, no display needed.
-#include <cstdio>
 #include <memory>
-#include <optional>
 
 #include "GamePlatform.h"
-#include "MatchReport.h"
+#include "HeadlessPictures.h"
 #include "RunSchedule.h"
+#include "RunSession.h"
 #include "core/Engine.h"
+#include "script/QueuedScriptInput.h"
 #include "sdl_video/AppState.h"
-#include "sdl_video/OffscreenCanvas.h"
-#include "sdl_video/Screenshot.h"
-#include "sdl_video/SdlRenderer.h"
+#include "ui/PointerInput.h"
 
 namespace singback {
 
@@ -19,46 +17,24 @@ int GamePlatform::RunHeadless(engine::Engine& engine, const LaunchOptions& optio
                               const std::filesystem::path& contentRoot) {
   constexpr float kFrame = 1.0f / 60.0f;
   engine::AppState& app = *engine.GetSystem<engine::AppState>();
+  // With no window, a script's inputs go straight into the engine's input queue.
+  std::unique_ptr<RunSession> session = RunSession::Open(
+      engine, options,
+      std::make_unique<game::QueuedScriptInput>(*engine.GetSystem<engine::PointerInput>()));
+  if (session == nullptr) return 2;
   RunSchedule schedule(options);
-  std::unique_ptr<engine::OffscreenCanvas> canvas;
-  std::unique_ptr<engine::SdlRenderer> drawer;
-  bool screenshotFailed = false;
-  // A song asked for headless is the runner: the match is played to its end and its result is
-  // the one line on standard output.
-  std::optional<MatchReport> report;
-  if (!options.songId.empty()) report.emplace(options);
-  MatchReport::Status outcome = MatchReport::Status::Running;
+  HeadlessPictures pictures(engine, contentRoot);
+  bool picturesFailed = false;
   while (!app.QuitRequested()) {
+    const RunSession::Asks asks = session->BeforeFrame(engine.GetTime().realtimeExact);
     engine.Step(kFrame);
     const double now = engine.GetTime().realtimeExact;
-    if (report) outcome = report->Check(now);
-    if (schedule.TakeScreenshotDue(now)) {
-      if (canvas == nullptr) canvas = engine::OffscreenCanvas::Create(engine.Log());
-      if (canvas != nullptr && drawer == nullptr) {
-        drawer =
-            std::make_unique<engine::SdlRenderer>(canvas->Renderer(), engine.Log(), contentRoot);
-      }
-      if (drawer != nullptr) {
-        drawer->DrawScene(engine);
-        screenshotFailed =
-            !engine::Screenshot::Save(canvas->Renderer(), options.screenshotPath, engine.Log());
-        if (!screenshotFailed) engine.Log().Info("Screenshot saved: " + options.screenshotPath);
-      } else {
-        screenshotFailed = true;
-      }
-    }
-    if (schedule.QuitDue(now) || outcome != MatchReport::Status::Running) break;
+    const bool over = session->AfterFrame(now);
+    for (const std::string& file : asks.screenshots) picturesFailed |= !pictures.Save(file);
+    if (schedule.TakeScreenshotDue(now)) picturesFailed |= !pictures.Save(options.screenshotPath);
+    if (asks.stop || schedule.QuitDue(now) || over) break;
   }
-  // Textures belong to the renderer: drop them first.
-  drawer.reset();
-  canvas.reset();
-  if (outcome == MatchReport::Status::Failed) {
-    std::fprintf(stderr, "singback: %s\n", report->Failure().c_str());
-    return 1;
-  }
-  if (outcome == MatchReport::Status::Over) std::printf("%s\n", report->Json().c_str());
-  if (screenshotFailed) return 1;
-  return app.QuitRequested() ? app.ExitCode() : 0;
+  return session->Finish(picturesFailed);
 }
 
 }  // namespace singback

@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "script/ScriptEvent.h"
 
 namespace singback {
 
@@ -20,6 +23,9 @@ struct LaunchOptions {
   std::optional<double> screenshotAtSeconds;
   std::string screenshotPath;
   std::optional<std::uint64_t> seed;
+  std::string inputFile;  // --input: an input script to run, read and checked at parse time
+  std::vector<game::ScriptEvent> script;
+  std::string recordInputFile;  // --record-input: where to write the session's input
 
   // Game.
   bool autoplay = false;

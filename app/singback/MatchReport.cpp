@@ -52,9 +52,25 @@ std::string Quoted(const std::string& text) {
 }  // namespace
 
 MatchReport::MatchReport(const LaunchOptions& options)
-    : song_(options.songId),
-      difficulty_(options.difficulty.value_or(1)),
-      mode_(ModeName(options)) {}
+    : launchSong_(options.songId),
+      launchDifficulty_(options.difficulty.value_or(1)),
+      launchMode_(ModeName(options)) {
+  Forget();
+}
+
+void MatchReport::Forget() {
+  song_ = launchSong_;
+  difficulty_ = launchDifficulty_;
+  mode_ = launchMode_;
+  started_ = false;
+  over_ = false;
+  lost_ = false;
+  score_ = 0;
+  misses_ = 0;
+  accuracy_ = 0.0f;
+  playerNotes_ = 0;
+  opponentNotes_ = 0;
+}
 
 bool MatchReport::PlayerNoteInPlay() {
   const game::ObjectPooler* pool = game::ObjectPooler::Instance;
@@ -70,7 +86,41 @@ bool MatchReport::LossShown() {
   return Shown(match->RecoverUI) || Shown(match->RetryUI) || Shown(match->losePvP);
 }
 
+void MatchReport::Follow(const game::UIGameplayControll& match) {
+  started_ = true;
+  winStartsAtStart_ = match.WinGameStarts();
+  opponentQueued_ = match.dataSongOpponent2->size();
+  if (!launchSong_.empty() || !match.links.currentChoice) return;
+  const game::MatchChoice choice = match.links.currentChoice();
+  if (match.links.songLabels) {
+    if (const auto labels = match.links.songLabels(choice.currentSongIndex)) song_ = labels->songName;
+  }
+  difficulty_ = choice.isStoryMode ? choice.curDiff : choice.freeDiff;
+  switch (choice.CurGameMode) {
+    case game::GameMode::PvP:
+      mode_ = "pvp";
+      break;
+    case game::GameMode::MixChar:
+      mode_ = "mix";
+      break;
+    case game::GameMode::Normal:
+      mode_ = "normal";
+      break;
+  }
+}
+
+void MatchReport::TakeFigures(const game::UIGameplayControll& match) {
+  score_ = match.Score();
+  misses_ = match.Misses();
+  playerNotes_ = match.SumNote();
+  // Over the whole song: the match's own figure lags behind while notes are still falling.
+  accuracy_ = game::Accuracy::Compute(misses_, playerNotes_).value_or(0.0f);
+  const std::size_t left = match.dataSongOpponent2->size();
+  opponentNotes_ = opponentQueued_ > left ? opponentQueued_ - left : 0;
+}
+
 MatchReport::Status MatchReport::Check(double realSeconds) {
+  if (over_) return Status::Over;
   const game::UILoadingControll* loading = game::UILoadingControll::Ins;
   if (loading != nullptr && Shown(loading->errorPanel)) {
     failure_ = "the song could not be set up (the log above says why)";
@@ -82,36 +132,38 @@ MatchReport::Status MatchReport::Check(double realSeconds) {
   }
   game::UIGameplayControll* match = game::UIGameplayControll::Ins;
   if (match == nullptr) return Status::Running;
-  if (!started_ && match->isPlayGame) {
-    started_ = true;
-    opponentQueued_ = match->dataSongOpponent2->size();
+  if (started_ && !match->GetGameObject().ActiveInHierarchy()) {
+    // Left for the menus before its end: the next match is the one reported, as it comes.
+    launchSong_.clear();
+    Forget();
+    return Status::Running;
   }
+  if (!started_ && match->isPlayGame) Follow(*match);
   if (!started_) return Status::Running;
   const bool lost = LossShown();
-  const bool notesDone = match->WinGameStarts() > 0 && !PlayerNoteInPlay();
-  if (!lost && !notesDone) return Status::Running;
-
-  score_ = match->Score();
-  misses_ = match->Misses();
-  playerNotes_ = match->SumNote();
-  // Over the whole song: the match's own figure lags behind while notes are still falling.
-  accuracy_ = game::Accuracy::Compute(misses_, playerNotes_).value_or(0.0f);
-  const std::size_t left = match->dataSongOpponent2->size();
-  opponentNotes_ = opponentQueued_ > left ? opponentQueued_ - left : 0;
+  const bool notesDone = match->WinGameStarts() > winStartsAtStart_ && !PlayerNoteInPlay();
+  if (!lost && !notesDone) {
+    TakeFigures(*match);
+    return Status::Running;
+  }
+  TakeFigures(*match);
   const bool pvp = match->CurGameMode() == game::GameMode::PvP;
   lost_ = lost || (pvp && score_ < match->OpponentScore());
+  over_ = true;
   return Status::Over;
 }
 
-std::string MatchReport::Json() const {
+std::string MatchReport::Json(int coins, std::size_t events) const {
   char accuracy[32];
   std::snprintf(accuracy, sizeof accuracy, "%.6g", static_cast<double>(accuracy_));
+  const char* outcome = !over_ ? "none" : lost_ ? "lose" : "win";
   return "{\"song\":" + Quoted(song_) + ",\"difficulty\":" + std::to_string(difficulty_) +
          ",\"mode\":\"" + mode_ + "\",\"score\":" + std::to_string(score_) +
          ",\"misses\":" + std::to_string(misses_) + ",\"accuracy\":" + accuracy +
          ",\"playerNotes\":" + std::to_string(playerNotes_) +
-         ",\"opponentNotes\":" + std::to_string(opponentNotes_) + ",\"outcome\":\"" +
-         (lost_ ? "lose" : "win") + "\"}";
+         ",\"opponentNotes\":" + std::to_string(opponentNotes_) + ",\"outcome\":\"" + outcome +
+         "\",\"coins\":" + std::to_string(coins) + ",\"events\":" + std::to_string(events) +
+         "}";
 }
 
 }  // namespace singback

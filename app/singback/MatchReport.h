@@ -5,16 +5,23 @@
 
 #include "LaunchOptions.h"
 
+namespace game {
+class UIGameplayControll;
+}
+
 namespace singback {
 
-// The headless runner's view of one match, looked at after every frame, and its one-line JSON
-// result.
+// The runner's view of one match, looked at after every frame, and its one-line JSON result.
 //
 // The match is over when a loss panel shows (the revival offer, the game-over panel or the PvP
 // loss), or when the win sequence has started — both sides have spawned their last note — and
 // no player note is left in play, so the last one has been judged. That is the moment the
 // score is final; the win screen follows seconds later and adds nothing to it. A PvP match the
 // player ends with fewer points than the opponent is a loss.
+//
+// With no song on the command line, the report follows the first match the player starts from
+// the menus and takes its song, difficulty and mode from it; a match left for the menus before
+// its end is forgotten and the next one followed.
 class MatchReport {
  public:
   enum class Status { Running, Over, Failed };
@@ -23,18 +30,28 @@ class MatchReport {
 
   // `realSeconds` since start bounds a match that never ends.
   Status Check(double realSeconds);
-  // The result line (without a newline); meaningful once Check answered Over.
-  std::string Json() const;
+  // The result line (without a newline) with the player's coin balance and the number of script
+  // events run. Before the match is over its outcome is "none", with the figures so far.
+  std::string Json(int coins, std::size_t events) const;
   const std::string& Failure() const { return failure_; }
 
  private:
   static bool PlayerNoteInPlay();
   static bool LossShown();
+  void Follow(const game::UIGameplayControll& match);
+  void TakeFigures(const game::UIGameplayControll& match);
+  void Forget();
 
+  // As the command line gave them; a match from the menus brings its own.
+  std::string launchSong_;
+  int launchDifficulty_ = 1;
+  std::string launchMode_;
   std::string song_;
   int difficulty_ = 1;
   std::string mode_;
   bool started_ = false;
+  bool over_ = false;
+  int winStartsAtStart_ = 0;
   std::size_t opponentQueued_ = 0;  // the opponent's notes when the clock started
   bool lost_ = false;
   int score_ = 0;

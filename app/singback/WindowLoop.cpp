@@ -3,9 +3,12 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "GamePlatform.h"
 #include "RunSchedule.h"
+#include "RunSession.h"
+#include "SdlScriptInput.h"
 #include "core/Engine.h"
 #include "sdl_video/AppState.h"
 #include "sdl_video/FramePacer.h"
@@ -37,9 +40,13 @@ int GamePlatform::RunWindowed(engine::Engine& engine, const LaunchOptions& optio
     return 1;
   }
   engine::AppState& app = *engine.GetSystem<engine::AppState>();
+  // A script's inputs are pushed as SDL events and travel a player's path.
+  std::unique_ptr<RunSession> session =
+      RunSession::Open(engine, options, std::make_unique<SdlScriptInput>(*window));
+  if (session == nullptr) return 2;
   RunSchedule schedule(options);
   engine::FramePacer pacer;
-  bool screenshotFailed = false;
+  bool picturesFailed = false;
   std::int64_t last = NowMicros();
   while (!app.QuitRequested()) {
     const std::int64_t wait = pacer.WaitMicros(NowMicros(), engine.GetTime().targetFrameRate);
@@ -49,20 +56,29 @@ int GamePlatform::RunWindowed(engine::Engine& engine, const LaunchOptions& optio
     const float dt = std::min(static_cast<float>(now - last) / 1e6f, kLongestFrame);
     last = now;
 
+    const RunSession::Asks asks = session->BeforeFrame(engine.GetTime().realtimeExact);
     window->PumpEvents();
     if (app.QuitRequested()) break;
     engine.Step(dt);
     const double clock = engine.GetTime().realtimeExact;
+    const bool over = session->AfterFrame(clock);
+    for (const std::string& file : asks.screenshots) {
+      const bool saved = window->SaveScreenshot(file);
+      if (saved) engine.Log().Info("Screenshot saved: " + file);
+      picturesFailed |= !saved;
+    }
     if (schedule.TakeScreenshotDue(clock)) {
-      screenshotFailed = !window->SaveScreenshot(options.screenshotPath);
-      if (!screenshotFailed) engine.Log().Info("Screenshot saved: " + options.screenshotPath);
+      const bool saved = window->SaveScreenshot(options.screenshotPath);
+      if (saved) engine.Log().Info("Screenshot saved: " + options.screenshotPath);
+      picturesFailed |= !saved;
     }
     window->RenderFrame();
-    if (schedule.QuitDue(clock)) break;
+    if (asks.stop || schedule.QuitDue(clock) || over) break;
   }
+  const int status = session->Finish(picturesFailed);
+  session.reset();  // its script input pushes into the window's queue
   window.reset();
-  if (screenshotFailed) return 1;
-  return app.QuitRequested() ? app.ExitCode() : 0;
+  return status;
 }
 
 }  // namespace singback

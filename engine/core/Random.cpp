@@ -17,4 +17,12 @@ int Random::Range(int min, int max) {
   return static_cast<int>(dist(gen_));
 }
 
+Random Random::Stream(std::uint64_t stream) const {
+  // SplitMix64's finaliser, so that neighbouring seeds and streams give unrelated generators.
+  std::uint64_t z = seed_ + 0x9e3779b97f4a7c15ull * (stream + 1);
+  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+  z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+  return Random(z ^ (z >> 31));
+}
+
 }  // namespace engine

@@ -52,6 +52,8 @@ class SdlWindow {
   SdlRenderer& Renderer() { return *drawer_; }
   // The canvas letterbox in window coordinates (the ones mouse events carry).
   Letterbox WindowLetterbox() const;
+  // SDL's id of the window, which its events carry.
+  Uint32 Id() const { return SDL_GetWindowID(window_.get()); }
 
  private:
   SdlWindow(Engine& engine, AppState& app, WindowSettings settings, sdl::Window window,

@@ -33,17 +33,22 @@ GameObject* NearestWith(GameObject* from) {
 
 void PointerInput::QueuePointerDown(int pointerId, Vec2 canvasPosition) {
   queue_.emplace_back(PointerReport{PointerReport::Kind::Down, pointerId, canvasPosition});
+  onQueued.Invoke({Queued::Kind::PointerDown, pointerId, canvasPosition, {}, {}});
 }
 void PointerInput::QueuePointerMove(int pointerId, Vec2 canvasPosition) {
   queue_.emplace_back(PointerReport{PointerReport::Kind::Move, pointerId, canvasPosition});
+  onQueued.Invoke({Queued::Kind::PointerMove, pointerId, canvasPosition, {}, {}});
 }
 void PointerInput::QueuePointerUp(int pointerId, Vec2 canvasPosition) {
   queue_.emplace_back(PointerReport{PointerReport::Kind::Up, pointerId, canvasPosition});
+  onQueued.Invoke({Queued::Kind::PointerUp, pointerId, canvasPosition, {}, {}});
 }
 void PointerInput::QueueKey(KeyEvent key) {
   queue_.emplace_back(key);
+  onQueued.Invoke({Queued::Kind::Key, 0, {}, key, {}});
 }
 void PointerInput::QueueText(std::string utf8) {
+  if (onQueued.ListenerCount() > 0) onQueued.Invoke({Queued::Kind::Text, 0, {}, {}, utf8});
   queue_.emplace_back(std::move(utf8));
 }
 

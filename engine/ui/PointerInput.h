@@ -54,6 +54,17 @@ class PointerInput : public EngineSystem {
   Event<const KeyEvent&> onKey;
   Event<const std::string&> onText;
 
+  // A report as it is queued, before it is delivered: what an input recorder keeps.
+  struct Queued {
+    enum class Kind { PointerDown, PointerMove, PointerUp, Key, Text } kind;
+    int pointerId = 0;
+    Vec2 position{};
+    KeyEvent key{};
+    std::string text;
+  };
+  // Raised inside each Queue call.
+  Event<const Queued&> onQueued;
+
   void BeginFrame() override;
   void OnObjectDeleted(GameObject& object) override;
 

@@ -232,7 +232,7 @@ void ArrowButtonControll::OnOpponentClickNote() {
     driver->PlusOpponentScore(10);
     return;
   }
-  const int r = Rng().Range(0, 100);
+  const int r = driver->MatchRandom().Range(0, 100);
   driver->PlusSlider(r < driver->accuracyOpponent ? -driver->unitSlide : driver->unitSlide);
 }
 

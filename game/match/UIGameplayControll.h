@@ -12,6 +12,7 @@
 #include "charts/InGameSongData.h"
 #include "charts/InGameSongDataMixChar.h"
 #include "core/Math.h"
+#include "core/Random.h"
 #include "core/Singleton.h"
 #include "match/GameMode.h"
 #include "match/MatchLinks.h"
@@ -155,6 +156,10 @@ class UIGameplayControll : public engine::Singleton<UIGameplayControll> {
   int OpponentScore() const { return opponentScore_; }
   int SumNote() const { return sumNote_; }
   float Timer() const { return timer_; }
+  // Every draw the match makes (the bot's plan, the opponent's health swings) comes from here:
+  // a stream of the run's seed numbered by the match, so a match replays the same whatever else
+  // drew random numbers before it.
+  engine::Random& MatchRandom() { return matchRandom_; }
   float TimeSpawn() const { return timeSpawn_; }
   bool IsSA() const { return isSA_; }
   bool IsSAO() const { return isSAO_; }
@@ -184,6 +189,7 @@ class UIGameplayControll : public engine::Singleton<UIGameplayControll> {
   // Step 5 but the camera: counters, clocks, bars, texts, icons, idle, markers, turn areas.
   bool ResetMatchState(int i, bool mix);
   void BuildBotPlan();
+  void SeedMatchRandom();
   std::shared_ptr<const engine::Sprite> LoadSprite(const std::string& path) const;
   std::shared_ptr<engine::SkeletonDataAsset> LoadSkeleton(const std::string& path) const;
   std::optional<CharacterSkin> Skin(const std::function<std::optional<CharacterSkin>()>& link,
@@ -216,6 +222,8 @@ class UIGameplayControll : public engine::Singleton<UIGameplayControll> {
   int opponentScore_ = 0;
   int winGameStarts_ = 0;
   bool winSequenceStarted_ = false;  // in this match; the health bar can no longer end it
+  engine::Random matchRandom_;
+  std::uint64_t matchesSeeded_ = 0;
   // Flags kept by StopMatch for the continuation.
   bool stoppedPlayGame_ = false;
   bool stoppedSA_ = false;

@@ -254,6 +254,7 @@ bool UIGameplayControll::SetOtherVariable() {
   songobj = &chart.song;
   section = &chart.section;
 
+  SeedMatchRandom();
   const bool pvp = CurGameMode() == GameMode::PvP;
   Show(PvPGameplayUI, pvp);
   Show(NormalGameplayUI, !pvp);
@@ -276,8 +277,12 @@ bool UIGameplayControll::SetOtherVariable() {
 
 void UIGameplayControll::BuildBotPlan() {
   const int maxScore = songInGamePlayCurrent ? songInGamePlayCurrent->maxPvPScore : 0;
-  const auto flags = BotPlan::Build(*dataSongOpponent2, maxScore, Rng(), Log());
+  const auto flags = BotPlan::Build(*dataSongOpponent2, maxScore, matchRandom_, Log());
   botHitableNote_.assign(flags.begin(), flags.end());
+}
+
+void UIGameplayControll::SeedMatchRandom() {
+  matchRandom_ = Rng().Stream(matchesSeeded_++);
 }
 
 bool UIGameplayControll::SetDataPlayGame() {

@@ -75,12 +75,12 @@ void WireRoutes(UIGameplayControll& driver, const MatchPanelsSettings& settings)
 
 void PausePanel(engine::GameObject& parent, UIGameplayControll& driver) {
   Bind(
-      UiLayout::MakeButton(parent, "PauseButton", "II", {1840.0f, 1000.0f, 0.0f}, {110.0f, 110.0f}),
+      UiLayout::MakeButton(parent, "pauseButton", "II", {1840.0f, 1000.0f, 0.0f}, {110.0f, 110.0f}),
       [&driver] { driver.PauseGame(); });
   engine::GameObject& panel = HiddenPanel(parent, "PauseUI", "Paused");
-  Bind(UiLayout::MakeButton(panel, "ResumeButton", "Resume", {0.0f, 60.0f, 0.0f}),
+  Bind(UiLayout::MakeButton(panel, "resumeButton", "Resume", {0.0f, 60.0f, 0.0f}),
        [&driver] { driver.Resume(); });
-  Bind(UiLayout::MakeButton(panel, "HomeButton", "Songs", {0.0f, -120.0f, 0.0f}),
+  Bind(UiLayout::MakeButton(panel, "exitGameButton", "Songs", {0.0f, -120.0f, 0.0f}),
        [&driver] { driver.ExitGame(); });
   driver.PauseUI = &panel;
 }
@@ -99,10 +99,10 @@ void RecoverPanel(engine::GameObject& parent, UIGameplayControll& driver) {
   recover.FillCircle = &ring;
   recover.txt =
       &UiLayout::Label(offer, "Countdown", "6", {0.0f, 80.0f, 0.0f}, {260.0f, 200.0f}, 120);
-  Bind(UiLayout::MakeButton(offer, "WatchVideoButton", "Watch a video", {-260.0f, -250.0f, 0.0f},
+  Bind(UiLayout::MakeButton(offer, "watchVideoButton", "Watch a video", {-260.0f, -250.0f, 0.0f},
                             {460.0f, 120.0f}),
        [&recover] { recover.WatchVideo(); });
-  Bind(UiLayout::MakeButton(offer, "NoThanksButton", "No, thanks", {260.0f, -250.0f, 0.0f},
+  Bind(UiLayout::MakeButton(offer, "noThankButton", "No, thanks", {260.0f, -250.0f, 0.0f},
                             {460.0f, 120.0f}),
        [&recover] { recover.NoThank(); });
   recover.time3s = &UiLayout::Label(panel, "ResumeCount", "3", {}, {400.0f, 300.0f}, 200);
@@ -112,9 +112,9 @@ void RecoverPanel(engine::GameObject& parent, UIGameplayControll& driver) {
 
 void RetryPanel(engine::GameObject& parent, UIGameplayControll& driver) {
   engine::GameObject& panel = HiddenPanel(parent, "RetryUI", "Game over");
-  Bind(UiLayout::MakeButton(panel, "ReplayButton", "Try again", {0.0f, 60.0f, 0.0f}),
+  Bind(UiLayout::MakeButton(panel, "replayButton", "Try again", {0.0f, 60.0f, 0.0f}),
        [&driver] { driver.Replay(); });
-  Bind(UiLayout::MakeButton(panel, "ExitButton", "Songs", {0.0f, -120.0f, 0.0f}),
+  Bind(UiLayout::MakeButton(panel, "exitButton", "Songs", {0.0f, -120.0f, 0.0f}),
        [&driver] { driver.PauseGameClick(); });
   driver.RetryUI = &panel;
 }
@@ -133,28 +133,28 @@ void WinPanel(engine::GameObject& parent, UIGameplayControll& driver) {
     void (UIGameplayControll::*onClick)();
   };
   const Slot slots[] = {
-      {"NextButton",
+      {"nextBtn",
        "Next",
        {420.0f, -300.0f, 0.0f},
        &driver.nextBtn,
        &UIGameplayControll::NextBtn},
-      {"HomeButton",
+      {"homeBtn",
        "Home",
        {-420.0f, -300.0f, 0.0f},
        &driver.homeBtn,
        &UIGameplayControll::HomeBtn},
-      {"SongsButton",
+      {"songsBtn",
        "Songs",
        {0.0f, -300.0f, 0.0f},
        &driver.songsBtn,
        &UIGameplayControll::SongsBtn},
-      {"X2Button", "x2 coins", {0.0f, -120.0f, 0.0f}, &driver.x2Btn, &UIGameplayControll::X2Btn},
-      {"ClaimButton",
+      {"x2Btn", "x2 coins", {0.0f, -120.0f, 0.0f}, &driver.x2Btn, &UIGameplayControll::X2Btn},
+      {"claimBtn",
        "Claim",
        {-250.0f, -200.0f, 0.0f},
        &driver.claimBtn,
        &UIGameplayControll::ClaimBtn},
-      {"ClaimX2Button",
+      {"claimx2Btn",
        "Claim x2",
        {250.0f, -200.0f, 0.0f},
        &driver.claimx2Btn,
@@ -189,8 +189,8 @@ Panel& PvPPanel(engine::GameObject& parent, const char* name, const char* title,
     preview.localPosition = {x, -100.0f, 0.0f};
     *slot = &preview.template AddComponent<engine::SkeletonAnimation>();
   }
-  panel.homeButton = &UiLayout::MakeButton(object, "HomeButton", "Home", {-250.0f, -400.0f, 0.0f});
-  panel.nextButton = &UiLayout::MakeButton(object, "NextButton", "Next", {250.0f, -400.0f, 0.0f});
+  panel.homeButton = &UiLayout::MakeButton(object, "homeButton", "Home", {-250.0f, -400.0f, 0.0f});
+  panel.nextButton = &UiLayout::MakeButton(object, "nextButton", "Next", {250.0f, -400.0f, 0.0f});
   panel.activeHomeUI = [](bool reload) {
     if (Router() != nullptr) Router()->ActiveHomeUI(reload);
   };
@@ -206,7 +206,7 @@ void PvPPanels(engine::GameObject& parent, UIGameplayControll& driver,
   win.coinNumText = &UiLayout::Label(win.GetGameObject(), "CoinNum", "+0", {0.0f, 300.0f, 0.0f},
                                      {600.0f, 90.0f}, 64);
   win.adsButton =
-      &UiLayout::MakeButton(win.GetGameObject(), "AdsButton", "x2 coins", {0.0f, -260.0f, 0.0f});
+      &UiLayout::MakeButton(win.GetGameObject(), "adsButton", "x2 coins", {0.0f, -260.0f, 0.0f});
   driver.winPvP = &win.GetGameObject();
   driver.losePvP =
       &PvPPanel<UILosePvPControll>(parent, "LosePvP", "You lose", settings).GetGameObject();
@@ -226,8 +226,8 @@ void Popups(engine::GameObject& parent, UIGameplayControll& driver,
   UiLayout::Label(mix, "Offer", "Try a song where every opponent takes a turn",
                   {0.0f, 120.0f, 0.0f}, {1500.0f, 100.0f}, 48);
   auto& popup = mix.AddComponent<UIMixPopup>();
-  popup.PlayBtn = &UiLayout::MakeButton(mix, "PlayButton", "Play", {-250.0f, -200.0f, 0.0f});
-  popup.XBtn = &UiLayout::MakeButton(mix, "XButton", "No, thanks", {250.0f, -200.0f, 0.0f});
+  popup.PlayBtn = &UiLayout::MakeButton(mix, "PlayBtn", "Play", {-250.0f, -200.0f, 0.0f});
+  popup.XBtn = &UiLayout::MakeButton(mix, "XBtn", "No, thanks", {250.0f, -200.0f, 0.0f});
   popup.activeMixModeUI = [] {
     if (Router() != nullptr) Router()->ActiveMixModeUI();
   };

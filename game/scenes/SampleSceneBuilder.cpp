@@ -197,7 +197,7 @@ engine::GameObject& PlainScreen(engine::GameObject& canvas, const std::string& n
   auto& back = panel.AddComponent<UIPlaceholderControll>();
   back.isOverlay = overlay;
   back.backButton =
-      &UiLayout::MakeButton(panel, "BackButton", overlay ? "Close" : "Back", {0.0f, -380.0f, 0.0f});
+      &UiLayout::MakeButton(panel, "backButton", overlay ? "Close" : "Back", {0.0f, -380.0f, 0.0f});
   return panel;
 }
 
@@ -208,26 +208,27 @@ engine::GameObject& HomeScreen(engine::GameObject& canvas, UIControll& router) {
   UiLayout::Label(panel, "Title", "Singback", {0.0f, 400.0f, 0.0f}, {1400.0f, 160.0f}, 120);
   auto& home = panel.AddComponent<UIHomePlaceholderControll>();
   home.playButton =
-      &UiLayout::MakeButton(panel, "PlayButton", "Play", {0.0f, 170.0f, 0.0f}, {520.0f, 150.0f});
-  const std::array<std::pair<const char*, engine::Button**>, 9> buttons{{
-      {"Story", &home.storyButton},
-      {"Free", &home.freeButton},
-      {"Mix", &home.mixButton},
-      {"PvP", &home.pvpButton},
-      {"Settings", &home.settingButton},
-      {"Shop", &home.shopButton},
-      {"Daily", &home.dailyRewardButton},
-      {"Spin", &home.spinButton},
-      {"Record", &home.pvpRecordButton},
+      &UiLayout::MakeButton(panel, "playButton", "Play", {0.0f, 170.0f, 0.0f}, {520.0f, 150.0f});
+  // Each button's object is named after its field, as scripts and tests find it.
+  const std::array<std::tuple<const char*, const char*, engine::Button**>, 9> buttons{{
+      {"storyButton", "Story", &home.storyButton},
+      {"freeButton", "Free", &home.freeButton},
+      {"mixButton", "Mix", &home.mixButton},
+      {"pvpButton", "PvP", &home.pvpButton},
+      {"settingButton", "Settings", &home.settingButton},
+      {"shopButton", "Shop", &home.shopButton},
+      {"dailyRewardButton", "Daily", &home.dailyRewardButton},
+      {"spinButton", "Spin", &home.spinButton},
+      {"pvpRecordButton", "Record", &home.pvpRecordButton},
   }};
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     const float x = -760.0f + 380.0f * static_cast<float>(i % 5);
     const float y = i < 5 ? -80.0f : -250.0f;
-    *buttons[i].second = &UiLayout::MakeButton(panel, std::string(buttons[i].first) + "Button",
-                                               buttons[i].first, {x, y, 0.0f}, {340.0f, 120.0f});
+    const auto& [name, label, field] = buttons[i];
+    *field = &UiLayout::MakeButton(panel, name, label, {x, y, 0.0f}, {340.0f, 120.0f});
   }
   engine::Image& notice =
-      UiLayout::Box((*buttons[6].second)->GetGameObject(), "DailyNoti", {0.9f, 0.15f, 0.15f, 1.0f},
+      UiLayout::Box((*std::get<2>(buttons[6]))->GetGameObject(), "DailyNoti", {0.9f, 0.15f, 0.15f, 1.0f},
                     {150.0f, 50.0f, 0.0f}, {36.0f, 36.0f});
   notice.raycastTarget = false;
   notice.GetGameObject().SetActive(false);
@@ -257,7 +258,7 @@ UILoadingControll& LoadingPanel(Build& b, engine::GameObject& matchPanel, Sample
   loading.errorPanel = &error;
   loading.errorText = &UiLayout::Label(error, "Message", UILoadingControll::kSongFailedMessage,
                                        {0.0f, 100.0f, 0.0f}, {1600.0f, 140.0f}, 64);
-  loading.errorBackButton = &UiLayout::MakeButton(error, "BackButton", "Back to menu",
+  loading.errorBackButton = &UiLayout::MakeButton(error, "errorBackButton", "Back to menu",
                                                   {0.0f, -150.0f, 0.0f}, {480.0f, 120.0f});
   out.errorPanel = &error;
   return loading;
@@ -322,7 +323,7 @@ void NoAdsNotice(engine::GameObject& canvas, engine::GameObject& services) {
   UiLayout::Label(panel, "Message", "No video is ready right now. Please try again later.",
                   {0.0f, 80.0f, 0.0f}, {1600.0f, 140.0f}, 56);
   panel.AddComponent<NoAds>().closeButton =
-      &UiLayout::MakeButton(panel, "CloseButton", "OK", {0.0f, -150.0f, 0.0f});
+      &UiLayout::MakeButton(panel, "closeButton", "OK", {0.0f, -150.0f, 0.0f});
   services.CreateChild("GamePlayController").AddComponent<GamePlayController>().noAds = &panel;
 }
 

@@ -53,7 +53,7 @@ UISettingControll& SettingsPanelBuilder::Build(engine::GameObject& canvas,
     *switches[i].image = button.GetGameObject().GetComponent<engine::Image>();
     button.onClick.AddListener([&settings, flip = switches[i].flip] { (settings.*flip)(); });
   }
-  UiLayout::MakeButton(panel, "CloseButton", "Close", {0.0f, -380.0f, 0.0f})
+  UiLayout::MakeButton(panel, "settingsCloseButton", "Close", {0.0f, -380.0f, 0.0f})
       .onClick.AddListener([&settings] { settings.XBtn(); });
   return settings;
 }

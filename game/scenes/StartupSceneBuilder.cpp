@@ -57,8 +57,8 @@ StartupScene StartupSceneBuilder::Build(engine::Engine& engine) {
                   "May we use your data to show you advertisements that suit you?",
                   {0.0f, 150.0f, 0.0f}, {1600.0f, 160.0f}, 56);
   auto& popup = popupPanel.AddComponent<PopupGDPR>();
-  popup.btnAgree = &UiLayout::MakeButton(popupPanel, "Agree", "Yes", {-260.0f, -150.0f, 0.0f});
-  popup.btnNoAgree = &UiLayout::MakeButton(popupPanel, "NoAgree", "No", {260.0f, -150.0f, 0.0f});
+  popup.btnAgree = &UiLayout::MakeButton(popupPanel, "btnAgree", "Yes", {-260.0f, -150.0f, 0.0f});
+  popup.btnNoAgree = &UiLayout::MakeButton(popupPanel, "btnNoAgree", "No", {260.0f, -150.0f, 0.0f});
   popup.prefs = prefs;
   popup.mediation = network;
 

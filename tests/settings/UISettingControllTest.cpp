@@ -127,7 +127,7 @@ TEST_F(UISettingControllTest, SoundSwitchClicksOnlyWhenTheSoundsAreOn) {
 TEST_F(UISettingControllTest, CloseClicksAndHidesThePanel) {
   Open();
   device->ClearJournal();
-  ButtonOf("CloseButton").onClick.Invoke();
+  ButtonOf("settingsCloseButton").onClick.Invoke();
   EXPECT_FALSE(object->ActiveSelf());
   EXPECT_EQ(EventsOf("ui"), (std::vector<std::string>{"oneshot click"}));
 }
