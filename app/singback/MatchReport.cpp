@@ -3,7 +3,10 @@
 #include <cstdio>
 
 #include "core/GameObject.h"
+#include "physics2d/BoxCollider2D.h"
 #include "match/Accuracy.h"
+#include "match/ArrowButtonControll.h"
+#include "match/GameplayArrowControll.h"
 #include "match/ObjectPooler.h"
 #include "match/UIGameplayControll.h"
 #include "profile/Constants.h"
@@ -74,9 +77,19 @@ void MatchReport::Forget() {
 
 bool MatchReport::PlayerNoteInPlay() {
   const game::ObjectPooler* pool = game::ObjectPooler::Instance;
+  const game::UIGameplayControll* match = game::UIGameplayControll::Ins;
   if (pool == nullptr) return false;
   for (const engine::GameObject* note : pool->listP) {
-    if (note->ActiveSelf() && note->CompareTag(game::Constants::TAG_ARROW)) return true;
+    if (!note->ActiveSelf() || !note->CompareTag(game::Constants::TAG_ARROW)) continue;
+    const auto* arrow = note->GetComponent<game::GameplayArrowControll>();
+    // Not hit yet: it is hit, or missed when it leaves the button.
+    if (arrow == nullptr || arrow->arrowCollider == nullptr || arrow->arrowCollider->Enabled())
+      return true;
+    // A hold being held scores at its end. One let go early has nothing more to score, though
+    // its note goes on falling.
+    for (const game::ArrowButtonControll* button : match->BtnArrow) {
+      if (button != nullptr && button->isPressing && button->arrowBoyMove == arrow) return true;
+    }
   }
   return false;
 }

@@ -43,7 +43,10 @@ ScriptPlayer::Asks ScriptPlayer::Advance(double now, const SongClock& clock, boo
 ScriptPlayer::Due ScriptPlayer::Check(const ScriptEvent& event, double now,
                                       const SongClock& clock, bool matchOnItsWay,
                                       const ScriptEvent* firedBefore) const {
+  // A click looks for its button once the inputs before it have reached the game.
+  const bool looksAtTheGame = std::holds_alternative<ScriptEvent::Click>(event.action);
   if (event.clock == ScriptEvent::Clock::Loop) {
+    if (looksAtTheGame && firedBefore != nullptr) return Due::Later;
     return now + kLoopTolerance >= event.time ? Due::Now : Due::Later;
   }
   // The match is looked at after the events before it have taken effect, except within a chord
@@ -51,7 +54,7 @@ ScriptPlayer::Due ScriptPlayer::Check(const ScriptEvent& event, double now,
   const bool sameClock = firedBefore != nullptr &&
                          firedBefore->clock == ScriptEvent::Clock::Song &&
                          event.time >= firedBefore->time;
-  if (firedBefore != nullptr && !sameClock) return Due::Later;
+  if (firedBefore != nullptr && (!sameClock || looksAtTheGame)) return Due::Later;
   switch (clock.Now()) {
     case SongClock::State::Running:
       return clock.Seconds() >= static_cast<float>(event.time) ? Due::Now : Due::Later;

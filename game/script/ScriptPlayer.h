@@ -23,9 +23,10 @@ class SongClock;
 // match's clock has. A "song" event waits while a match is starting (or the launch asked for a
 // song the game has not opened yet), and looks at the match only on a frame after the events
 // before it took effect — a click that opens a match counts — unless it follows another "song"
-// event of the same clock (keys pressed together fire together). With no match on its way it
-// fails the script, as does a click on a button that is not there: the player logs the line and
-// the reason and fires nothing more.
+// event of the same clock (keys pressed together fire together). A click, too, looks for its
+// button on a frame after the events before it took effect, so "Escape, then click resume" may
+// share a time. A "song" event with no match on its way fails the script, as does a click on a
+// button that is not there: the player logs the line and the reason and fires nothing more.
 class ScriptPlayer {
  public:
   // What the loop is asked to do after the coming frame.
