@@ -35,11 +35,12 @@ struct ScriptEvent {
     std::string path;
   };
   struct Quit {};
+  using Action = std::variant<Key, Pointer, Click, Type, Screenshot, Quit>;
 
   int line = 0;  // in its file, for messages
   Clock clock = Clock::Loop;
   double time = 0.0;
-  std::variant<Key, Pointer, Click, Type, Screenshot, Quit> action{Quit{}};
+  Action action{Quit{}};
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 // Whole small charts played through the real play field: auto-play, no touches, early touches,
-// two notes in one button, the PvP bot and invisible opponent notes.
+// two notes in one button, the PvP bot, invisible opponent notes, and the match's own random
+// numbers.
 #include <gtest/gtest.h>
 
 #include "MatchFixture.h"
@@ -148,6 +149,41 @@ TEST_F(MatchPlayTest, WithOpponentNotesSwitchedOffTheyAreInvisibleButStillPlayed
   EXPECT_TRUE(Note(0)->GetGameObject().CompareTag("ArrowOpponent"));
   Seconds(3.0f);
   EXPECT_FLOAT_EQ(Bar().Value(), Bar().MaxValue() / 2.0f + 2 * 5.0f);
+}
+
+
+// One match in an engine of its own, after `drawsBefore` draws of the run's random numbers
+// elsewhere (ads, names): what the bot plans in PvP and where the opponent leaves the health bar
+// in a normal match.
+class DrawsOfAMatch : public MatchFixture {
+ public:
+  void TestBody() override {}
+  std::pair<std::deque<bool>, float> Play(game::GameMode mode, int drawsBefore) {
+    for (int i = 0; i < drawsBefore; ++i) engine.Rng().Range(0, 100);
+    choice.CurGameMode = mode;
+    song->maxPvPScore = 100;
+    song->accuracyOpponent = 50;  // each opponent note swings the bar one way or the other
+    std::string notes;
+    for (int k = 0; k < 24; ++k) {
+      notes += (k > 0 ? "," : "") + std::string("[") + std::to_string(1000 + 200 * k) + "," +
+               std::to_string(k % 4) + ",0]";
+    }
+    WriteChart(R"({"mustHitSection":false,"sectionNotes":[)" + notes +
+               R"(]},{"mustHitSection":true,"sectionNotes":[[9000,0,0]]})");
+    EXPECT_TRUE(StartMatch());
+    const std::deque<bool> plan = driver->BotHitableNote();
+    Seconds(7.0f);
+    return {plan, Bar().Value()};
+  }
+};
+
+TEST(MatchRandomTest, AMatchDrawsTheSameWhateverWasDrawnBeforeIt) {
+  for (const game::GameMode mode : {game::GameMode::PvP, game::GameMode::Normal}) {
+    DrawsOfAMatch quiet;
+    DrawsOfAMatch busy;
+    const auto expected = quiet.Play(mode, 0);
+    EXPECT_EQ(busy.Play(mode, 37), expected);
+  }
 }
 
 }  // namespace

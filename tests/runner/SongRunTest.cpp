@@ -1,7 +1,6 @@
 // Every shipped song at every difficulty, played to its end by the headless runner with
 // auto-play; a chart file in place of a song's own; options the game refuses.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "GameRun.h"
+#include "RunnerDataDir.h"
 
 namespace runnertest {
 namespace {
@@ -23,22 +23,6 @@ nlohmann::json ReadJson(const fs::path& file) {
   std::ifstream in(file);
   return nlohmann::json::parse(in, nullptr, false);
 }
-
-// A folder of player data of its own per run, so runs in parallel share no store.
-class DataDir {
- public:
-  explicit DataDir(const std::string& tag)
-      : path_(fs::temp_directory_path() /
-              ("singback-runner-" + std::to_string(getpid()) + "-" + tag)) {
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-  }
-  ~DataDir() { fs::remove_all(path_); }
-  std::string Path() const { return path_.string(); }
-
- private:
-  fs::path path_;
-};
 
 std::string Game(const std::string& args, const DataDir& data) {
   return std::string("'") + SINGBACK_GAME + "' --headless --autoplay --data-dir '" + data.Path() +

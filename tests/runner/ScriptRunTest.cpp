@@ -1,0 +1,279 @@
+// Input scripts run by the real executable headless: a script that cannot be run stops the
+// game before it starts; one finds its way from the consent popup to a mode screen; a recorded
+// match replays to the same result; a failing script ends with status 3 after its result line.
+#include <gtest/gtest.h>
+#include <stb_image.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "GameRun.h"
+#include "RunnerDataDir.h"
+
+namespace runnertest {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kContent = SINGBACK_CONTENT_DIR;
+
+std::string Game(const std::string& args, const DataDir& data) {
+  return std::string("'") + SINGBACK_GAME + "' --headless --data-dir '" + data.Path() + "' " +
+         args;
+}
+
+std::string Write(const DataDir& data, const std::string& name, const std::string& text) {
+  std::ofstream(data / name) << text;
+  return (data / name).string();
+}
+
+std::string ReadText(const fs::path& file) {
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+struct Rgb {
+  int r = 0, g = 0, b = 0;
+};
+
+bool Near(Rgb a, Rgb b) {
+  return std::abs(a.r - b.r) <= 20 && std::abs(a.g - b.g) <= 20 && std::abs(a.b - b.b) <= 20;
+}
+
+// A screenshot, read by pixel at canvas points from the top left.
+class Picture {
+ public:
+  explicit Picture(const fs::path& file) {
+    int channels = 0;
+    pixels_ = stbi_load(file.c_str(), &width_, &height_, &channels, 3);
+  }
+  ~Picture() { stbi_image_free(pixels_); }
+  Picture(const Picture&) = delete;
+  Picture& operator=(const Picture&) = delete;
+  bool Loaded() const { return pixels_ != nullptr && width_ == 1920 && height_ == 1080; }
+  Rgb At(int x, int y) const {
+    const unsigned char* p = pixels_ + (static_cast<std::size_t>(y) * width_ + x) * 3;
+    return {p[0], p[1], p[2]};
+  }
+  // How many columns of the band from `top` to `bottom` hold a white pixel (a title's width).
+  int WhiteColumns(int top, int bottom) const {
+    int columns = 0;
+    for (int x = 0; x < width_; ++x) {
+      for (int y = top; y < bottom; ++y) {
+        const Rgb c = At(x, y);
+        if (c.r > 200 && c.g > 200 && c.b > 200) {
+          ++columns;
+          break;
+        }
+      }
+    }
+    return columns;
+  }
+
+ private:
+  unsigned char* pixels_ = nullptr;
+  int width_ = 0;
+  int height_ = 0;
+};
+
+// Colours and places of the screens (SampleSceneBuilder, UiLayout), canvas points from the top
+// left; the button points are beside their labels.
+constexpr Rgb kButton{242, 191, 51};
+constexpr Rgb kScreen{31, 26, 51};
+constexpr int kBackX = 810, kBackY = 920;           // a mode screen's back button
+constexpr int kStoryX = 60, kStoryY = 620;          // the home screen's story button
+constexpr int kTitleTop = 100, kTitleBottom = 220;  // a mode screen's title
+
+TEST(ScriptRunTest, AScriptThatCannotBeRunStopsTheGameBeforeItStarts) {
+  const DataDir data("unreadable");
+  const std::string good = Write(data, "good.jsonl", "{\"at\": 1, \"quit\": true}\n");
+  const std::string bad = Write(data, "bad.jsonl",
+                                "# a comment\n{\"at\": 1, \"click\": \"btnAgree\"}\n"
+                                "{\"at\": 2, \"pointer\": [10, 20]}\n");
+  const struct {
+    std::string args;
+    std::string message;
+  } cases[] = {
+      {"--input '" + bad + "'",
+       "--input: " + bad + ":3: \"pointer\" needs \"down\": true or false"},
+      {"--input '" + (data / "none.jsonl").string() + "'",
+       "--input: " + (data / "none.jsonl").string() + ": cannot be read (no such file)"},
+      {"--input '" + good + "' --record-input '" + good + "'",
+       "--record-input: would write over the script being run, " + good},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args);
+    const GameRun run = GameRun::Of(Game(c.args, data), (data / "err.txt").string());
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(ReadText(data / "err.txt").find(c.message), std::string::npos)
+        << ReadText(data / "err.txt");
+    // Nothing of the player's was opened.
+    EXPECT_FALSE(fs::exists(data / "prefs.sqlite3"));
+  }
+  EXPECT_EQ(ReadText(good), "{\"at\": 1, \"quit\": true}\n");
+}
+
+TEST(ScriptRunTest, AScriptAnswersTheConsentAndFindsItsWayToAModeScreen) {
+  const DataDir data("menus");
+  // The first launch asks for consent, then goes straight into the first song (a "song" time
+  // needs a match: the script waits for it with the screenshot at 12 s); the pause panel leads
+  // to the free list, its back button home, and the story button on.
+  const std::string script = Write(data, "menus.jsonl", R"(# from the consent popup to the story screen
+{"at": 1, "click": "btnAgree"}
+{"at": 12, "screenshot": "PATH/match.png"}
+{"song": 5, "key": "Escape", "down": true}
+{"song": 5, "key": "Escape", "down": false}
+{"song": 5, "click": "exitGameButton"}
+{"at": 20, "screenshot": "PATH/free.png"}
+{"at": 20, "click": "backButton"}
+{"at": 21, "screenshot": "PATH/home.png"}
+{"at": 21, "click": "storyButton"}
+{"at": 22, "screenshot": "PATH/story.png"}
+{"at": 22, "quit": true}
+)");
+  std::string text = ReadText(script);
+  for (auto at = text.find("PATH"); at != std::string::npos; at = text.find("PATH"))
+    text.replace(at, 4, data.Path());
+  Write(data, "menus.jsonl", text);
+
+  const GameRun run = GameRun::Of(Game("--input '" + script + "'", data));
+  ASSERT_EQ(run.status, 0);
+  const auto result = nlohmann::json::parse(run.out, nullptr, false);
+  ASSERT_TRUE(result.is_object()) << run.out;
+  EXPECT_EQ(result["events"], 11);
+  EXPECT_EQ(result["outcome"], "none");  // the match was left, not finished
+
+  const Picture free(data / "free.png");
+  const Picture home(data / "home.png");
+  const Picture story(data / "story.png");
+  ASSERT_TRUE(free.Loaded() && home.Loaded() && story.Loaded());
+  for (const Picture* mode : {&free, &story}) {
+    EXPECT_TRUE(Near(mode->At(kBackX, kBackY), kButton));
+    EXPECT_TRUE(Near(mode->At(kStoryX, kStoryY), kScreen));
+  }
+  EXPECT_TRUE(Near(home.At(kStoryX, kStoryY), kButton));
+  EXPECT_TRUE(Near(home.At(kBackX, kBackY), kScreen));
+  // "Story" is a shorter title than "Free play".
+  const int storyTitle = story.WhiteColumns(kTitleTop, kTitleBottom);
+  EXPECT_GT(storyTitle, 100);
+  EXPECT_LT(storyTitle + 100, free.WhiteColumns(kTitleTop, kTitleBottom));
+}
+
+// A player's script for a chart schedule: every note touched in its lane (a finger per lane)
+// on its time, holds held to their end but every third one let go half-way, every seventh
+// note left alone, and the first lane touched once more in an empty stretch.
+std::string PlayScript(const nlohmann::json& schedule) {
+  struct Touch {
+    double at;
+    int lane;
+    bool down;
+  };
+  std::vector<Touch> touches;
+  int holds = 0;
+  int index = 0;
+  for (const auto& note : schedule["player"]) {
+    const double at = note["spawn"].get<double>();
+    const double length = note["length"].get<double>() / 1000.0;
+    const int lane = note["type"].get<int>() % 4;
+    if (index++ % 7 == 3) continue;
+    double up = at + 0.05;
+    if (length > 0.0) up = ++holds % 3 == 0 ? at + length / 2.0 : at + length + 0.05;
+    touches.push_back({at, lane, true});
+    touches.push_back({up, lane, false});
+  }
+  std::stable_sort(touches.begin(), touches.end(),
+                   [](const Touch& a, const Touch& b) { return a.at < b.at; });
+  std::string script;
+  for (const Touch& t : touches) {
+    script += "{\"song\": " + std::to_string(t.at) + ", \"pointer\": [" +
+              std::to_string(750 + 140 * t.lane) + ", 930], \"down\": " +
+              (t.down ? "true" : "false") + ", \"finger\": " + std::to_string(t.lane) + "}\n";
+  }
+  return script;
+}
+
+TEST(ScriptRunTest, ARecordedMatchReplaysToTheSameResult) {
+  const DataDir data("replay");
+  const GameRun schedule = GameRun::Of(std::string("'") + SINGBACK_CHART_TOOL + "' schedule '" +
+                                       (kContent / "songs/Lovely/Lovely.json").string() + "'");
+  ASSERT_EQ(schedule.status, 0);
+  const std::string play =
+      Write(data, "play.jsonl", PlayScript(nlohmann::json::parse(schedule.out)));
+  for (const std::string mode : {"normal", "pvp"}) {
+    SCOPED_TRACE(mode);
+    const std::string match = "--seed 11 --song Lovely --difficulty 1 --mode " + mode;
+    const std::string recording = (data / ("recorded-" + mode + ".jsonl")).string();
+    const GameRun played =
+        GameRun::Of(Game(match + " --input '" + play + "' --record-input '" + recording + "'", data));
+    ASSERT_EQ(played.status, 0);
+    const auto result = nlohmann::json::parse(played.out, nullptr, false);
+    ASSERT_TRUE(result.is_object()) << played.out;
+    EXPECT_GT(result["misses"].get<int>(), 10);
+    EXPECT_GT(result["score"].get<int>(), 500);
+
+    const DataDir again("replay-again");
+    const GameRun replayed = GameRun::Of(Game(match + " --input '" + recording + "'", again));
+    EXPECT_EQ(replayed.status, 0);
+    EXPECT_EQ(replayed.out, played.out);
+    // The recording is the match's, on its clock.
+    const std::string recorded = ReadText(recording);
+    EXPECT_TRUE(recorded.starts_with("# Singback input recording; replay with: singback --input "
+                                     "FILE --seed 11 --song 'Lovely' --difficulty 1 --mode " +
+                                     mode + "\n"));
+    EXPECT_NE(recorded.find("{\"song\":"), std::string::npos);
+    EXPECT_EQ(recorded.find("{\"at\":"), std::string::npos);
+  }
+}
+
+TEST(ScriptRunTest, AFailingScriptEndsWithStatusThreeAfterItsResultLine) {
+  const struct {
+    std::string script;
+    int events;
+    std::string message;
+  } cases[] = {
+      {"{\"at\": 1, \"click\": \"btnAgree\"}\n{\"at\": 2, \"click\": \"btnAgree\"}\n", 1,
+       ":2: no active, interactable button named \"btnAgree\""},
+      {"{\"at\": 1, \"click\": \"btnNoAgree\"}\n\n{\"song\": 3, \"key\": \"D\", \"down\": true}\n",
+       1, ":3: a \"song\" time, but no match runs"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.script);
+    const DataDir data("failing");
+    const std::string script = Write(data, "failing.jsonl", c.script);
+    const GameRun run = GameRun::Of(Game("--input '" + script + "'", data),
+                                    (data / "err.txt").string());
+    EXPECT_EQ(run.status, 3);
+    const auto result = nlohmann::json::parse(run.out, nullptr, false);
+    ASSERT_TRUE(result.is_object()) << run.out;
+    EXPECT_EQ(result["events"], c.events);
+    EXPECT_NE(ReadText(data / "err.txt").find(script + c.message), std::string::npos)
+        << ReadText(data / "err.txt");
+  }
+}
+
+TEST(ScriptRunTest, AMatchStartedFromTheMenusEndsTheRunWithItsResult) {
+  const DataDir data("from-menus");
+  // Consent given, the first launch plays the first song; auto-play wins it.
+  const std::string script = Write(data, "consent.jsonl", "{\"at\": 1, \"click\": \"btnAgree\"}\n");
+  const GameRun run = GameRun::Of(Game("--autoplay --input '" + script + "'", data));
+  ASSERT_EQ(run.status, 0);
+  const auto result = nlohmann::json::parse(run.out, nullptr, false);
+  ASSERT_TRUE(result.is_object()) << run.out;
+  EXPECT_EQ(result["song"], "Tutorial");
+  EXPECT_EQ(result["outcome"], "win");
+  EXPECT_EQ(result["misses"], 0);
+  EXPECT_EQ(result["events"], 1);
+  EXPECT_TRUE(result["coins"].is_number_integer());
+}
+
+}  // namespace
+}  // namespace runnertest
