@@ -170,35 +170,52 @@ TEST(ScriptRunTest, AScriptAnswersTheConsentAndFindsItsWayToAModeScreen) {
 
 // A player's script for a chart schedule: every note touched in its lane (a finger per lane)
 // on its time, holds held to their end but every third one let go half-way, every seventh
-// note left alone, and the first lane touched once more in an empty stretch.
-std::string PlayScript(const nlohmann::json& schedule) {
+// note left alone. With it, the score and misses the game must count: a touched head scores 10,
+// a hold's end held to scores 10 more, a head or a hold's end let pass is a miss and takes 10.
+struct Play {
+  std::string script;
+  int score = 0;
+  int misses = 0;
+};
+
+Play PlayScript(const nlohmann::json& schedule) {
   struct Touch {
     double at;
     int lane;
     bool down;
   };
   std::vector<Touch> touches;
+  Play play;
   int holds = 0;
   int index = 0;
   for (const auto& note : schedule["player"]) {
     const double at = note["spawn"].get<double>();
     const double length = note["length"].get<double>() / 1000.0;
     const int lane = note["type"].get<int>() % 4;
-    if (index++ % 7 == 3) continue;
+    if (index++ % 7 == 3) {
+      play.misses += length > 0.0 ? 2 : 1;
+      continue;
+    }
+    play.score += 10;
     double up = at + 0.05;
-    if (length > 0.0) up = ++holds % 3 == 0 ? at + length / 2.0 : at + length + 0.05;
+    if (length > 0.0) {
+      const bool letGo = ++holds % 3 == 0;
+      up = letGo ? at + length / 2.0 : at + length + 0.05;
+      if (!letGo) play.score += 10;
+    }
     touches.push_back({at, lane, true});
     touches.push_back({up, lane, false});
   }
+  play.score -= 10 * play.misses;
   std::stable_sort(touches.begin(), touches.end(),
                    [](const Touch& a, const Touch& b) { return a.at < b.at; });
-  std::string script;
   for (const Touch& t : touches) {
-    script += "{\"song\": " + std::to_string(t.at) + ", \"pointer\": [" +
-              std::to_string(750 + 140 * t.lane) + ", 930], \"down\": " +
-              (t.down ? "true" : "false") + ", \"finger\": " + std::to_string(t.lane) + "}\n";
+    play.script += "{\"song\": " + std::to_string(t.at) + ", \"pointer\": [" +
+                   std::to_string(750 + 140 * t.lane) + ", 930], \"down\": " +
+                   (t.down ? "true" : "false") + ", \"finger\": " + std::to_string(t.lane) +
+                   "}\n";
   }
-  return script;
+  return play;
 }
 
 TEST(ScriptRunTest, ARecordedMatchReplaysToTheSameResult) {
@@ -206,8 +223,10 @@ TEST(ScriptRunTest, ARecordedMatchReplaysToTheSameResult) {
   const GameRun schedule = GameRun::Of(std::string("'") + SINGBACK_CHART_TOOL + "' schedule '" +
                                        (kContent / "songs/Lovely/Lovely.json").string() + "'");
   ASSERT_EQ(schedule.status, 0);
-  const std::string play =
-      Write(data, "play.jsonl", PlayScript(nlohmann::json::parse(schedule.out)));
+  // The song's last notes come after both sides' last spawn, when the match stops its own
+  // clock: the script's clock runs on to judge them.
+  const Play expected = PlayScript(nlohmann::json::parse(schedule.out));
+  const std::string play = Write(data, "play.jsonl", expected.script);
   for (const std::string mode : {"normal", "pvp"}) {
     SCOPED_TRACE(mode);
     const std::string match = "--seed 11 --song Lovely --difficulty 1 --mode " + mode;
@@ -217,8 +236,8 @@ TEST(ScriptRunTest, ARecordedMatchReplaysToTheSameResult) {
     ASSERT_EQ(played.status, 0);
     const auto result = nlohmann::json::parse(played.out, nullptr, false);
     ASSERT_TRUE(result.is_object()) << played.out;
-    EXPECT_GT(result["misses"].get<int>(), 10);
-    EXPECT_GT(result["score"].get<int>(), 500);
+    EXPECT_EQ(result["misses"], expected.misses);
+    EXPECT_EQ(result["score"], expected.score);
 
     const DataDir again("replay-again");
     const GameRun replayed = GameRun::Of(Game(match + " --input '" + recording + "'", again));

@@ -1,0 +1,77 @@
+// A match played in a real window (SDL's offscreen video driver) by a script whose inputs are
+// pushed as SDL events, recorded with --record-input as a player's session is, then replayed
+// headless: the replay ends with the same result line. The window's frames come as fast as the
+// machine draws them, the headless ones at a fixed 1/60 s, so the match clock's times carry it.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadText(const fs::path& file) {
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Taps, a hold to its end and one let go early, a note left alone and a touch of an empty lane,
+// with fingers and the mouse, on the lane buttons (canvas points from the top left).
+constexpr const char* kChart = R"({"song":{"bpm":120,"speed":1.0,"needsVoices":true,"notes":[
+ {"mustHitSection":true,"sectionNotes":[[1000,0,0],[1500,1,0],[2000,2,400],[2800,3,0],[3600,1,600]]},
+ {"mustHitSection":false,"sectionNotes":[[4600,0,0],[5000,1,0]]}]}})";
+constexpr const char* kPlay = R"({"song": 1.0, "pointer": [750, 930], "down": true}
+{"song": 1.1, "pointer": [750, 930], "down": false}
+{"song": 2.0, "pointer": [1030, 930], "down": true, "finger": 1}
+{"song": 2.5, "pointer": [1030, 930], "down": false, "finger": 1}
+{"song": 2.8, "pointer": [1170, 930], "down": true, "finger": -1}
+{"song": 2.85, "pointer": [1170, 930], "down": false, "finger": -1}
+{"song": 3.2, "pointer": [750, 930], "down": true}
+{"song": 3.3, "pointer": [750, 930], "down": false}
+{"song": 3.6, "pointer": [890, 930], "down": true, "finger": 2}
+{"song": 3.9, "pointer": [890, 930], "down": false, "finger": 2}
+)";
+
+TEST(RecordedWindowRunTest, AWindowSessionReplaysHeadlessToTheSameResult) {
+  const fs::path folder =
+      fs::temp_directory_path() / ("singback-recorded-" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  std::ofstream(folder / "chart.json") << kChart;
+  std::ofstream(folder / "play.jsonl") << kPlay;
+  const std::string match = " --seed 5 --song Tutorial --chart '" +
+                            (folder / "chart.json").string() + "' --data-dir '";
+  const std::string window =
+      "ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" +
+      std::string(SINGBACK_EXE) + "'" + match + (folder / "window").string() + "' --input '" +
+      (folder / "play.jsonl").string() + "' --record-input '" +
+      (folder / "recorded.jsonl").string() + "' >'" + (folder / "window.txt").string() +
+      "' 2>'" + (folder / "window-log.txt").string() + "'";
+  ASSERT_EQ(std::system(window.c_str()), 0) << "see " << (folder / "window-log.txt");
+  const std::string replay = "'" + std::string(SINGBACK_EXE) + "' --headless" + match +
+                             (folder / "replay").string() + "' --input '" +
+                             (folder / "recorded.jsonl").string() + "' >'" +
+                             (folder / "replay.txt").string() + "' 2>/dev/null";
+  ASSERT_EQ(std::system(replay.c_str()), 0);
+
+  const std::string played = ReadText(folder / "window.txt");
+  const auto result = nlohmann::json::parse(played, nullptr, false);
+  ASSERT_TRUE(result.is_object()) << played;
+  EXPECT_EQ(result["misses"], 2);  // the note left alone and the empty lane
+  EXPECT_GT(result["score"].get<int>(), 0);
+  EXPECT_EQ(ReadText(folder / "replay.txt"), played);
+  // Every press and release reached the game through the window and was recorded.
+  const std::string recorded = ReadText(folder / "recorded.jsonl");
+  EXPECT_EQ(std::count(recorded.begin(), recorded.end(), '\n'), 11);
+  if (!HasFailure()) fs::remove_all(folder);
+}
+
+}  // namespace
