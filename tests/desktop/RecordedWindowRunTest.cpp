@@ -1,5 +1,5 @@
-// A match played in a real window (SDL's offscreen video driver) by a script whose inputs are
-// pushed as SDL events, recorded with --record-input as a player's session is, then replayed
+// A match played in a real window (SDL's offscreen video driver) by a script whose keys and
+// touches are pushed as SDL events, recorded with --record-input as a player's session is, then replayed
 // headless: the replay ends with the same result line. The window's frames come as fast as the
 // machine draws them, the headless ones at a fixed 1/60 s, so the match clock's times carry it.
 #include <gtest/gtest.h>
@@ -24,20 +24,24 @@ std::string ReadText(const fs::path& file) {
 }
 
 // Taps, a hold to its end and one let go early, a note left alone and a touch of an empty lane,
-// with fingers and the mouse, on the lane buttons (canvas points from the top left).
+// with lane keys, fingers and the mouse on the lane buttons (canvas points from the top left).
+// The last note comes after both sides' last spawn.
 constexpr const char* kChart = R"({"song":{"bpm":120,"speed":1.0,"needsVoices":true,"notes":[
- {"mustHitSection":true,"sectionNotes":[[1000,0,0],[1500,1,0],[2000,2,400],[2800,3,0],[3600,1,600]]},
- {"mustHitSection":false,"sectionNotes":[[4600,0,0],[5000,1,0]]}]}})";
-constexpr const char* kPlay = R"({"song": 1.0, "pointer": [750, 930], "down": true}
-{"song": 1.1, "pointer": [750, 930], "down": false}
-{"song": 2.0, "pointer": [1030, 930], "down": true, "finger": 1}
-{"song": 2.5, "pointer": [1030, 930], "down": false, "finger": 1}
+ {"mustHitSection":true,"sectionNotes":[[1000,0,0],[1500,1,0],[2000,2,400],[2800,3,0],[3600,1,600],
+  [4600,0,0]]},
+ {"mustHitSection":false,"sectionNotes":[[2400,0,0],[3000,1,0]]}]}})";
+constexpr const char* kPlay = R"({"song": 1.0, "key": "D", "down": true}
+{"song": 1.1, "key": "D", "down": false}
+{"song": 2.0, "key": "J", "down": true}
+{"song": 2.5, "key": "J", "down": false}
 {"song": 2.8, "pointer": [1170, 930], "down": true, "finger": -1}
 {"song": 2.85, "pointer": [1170, 930], "down": false, "finger": -1}
 {"song": 3.2, "pointer": [750, 930], "down": true}
 {"song": 3.3, "pointer": [750, 930], "down": false}
 {"song": 3.6, "pointer": [890, 930], "down": true, "finger": 2}
 {"song": 3.9, "pointer": [890, 930], "down": false, "finger": 2}
+{"song": 4.6, "key": "Left", "down": true}
+{"song": 4.65, "key": "Left", "down": false}
 )";
 
 TEST(RecordedWindowRunTest, AWindowSessionReplaysHeadlessToTheSameResult) {
@@ -70,7 +74,7 @@ TEST(RecordedWindowRunTest, AWindowSessionReplaysHeadlessToTheSameResult) {
   EXPECT_EQ(ReadText(folder / "replay.txt"), played);
   // Every press and release reached the game through the window and was recorded.
   const std::string recorded = ReadText(folder / "recorded.jsonl");
-  EXPECT_EQ(std::count(recorded.begin(), recorded.end(), '\n'), 11);
+  EXPECT_EQ(std::count(recorded.begin(), recorded.end(), '\n'), 13);
   if (!HasFailure()) fs::remove_all(folder);
 }
 

@@ -168,8 +168,8 @@ TEST(ScriptRunTest, AScriptAnswersTheConsentAndFindsItsWayToAModeScreen) {
   EXPECT_LT(storyTitle + 100, free.WhiteColumns(kTitleTop, kTitleBottom));
 }
 
-// A player's script for a chart schedule: every note touched in its lane (a finger per lane)
-// on its time, holds held to their end but every third one let go half-way, every seventh
+// A player's script for a chart schedule: every note played in its lane (a key or a finger
+// per lane) on its time, holds held to their end but every third one let go half-way, every seventh
 // note left alone. With it, the score and misses the game must count: a touched head scores 10,
 // a hold's end held to scores 10 more, a head or a hold's end let pass is a miss and takes 10.
 struct Play {
@@ -209,11 +209,18 @@ Play PlayScript(const nlohmann::json& schedule) {
   play.score -= 10 * play.misses;
   std::stable_sort(touches.begin(), touches.end(),
                    [](const Touch& a, const Touch& b) { return a.at < b.at; });
+  // The two left lanes are played on the keyboard, the two right ones by touch.
+  const char* keys[] = {"D", "F"};
   for (const Touch& t : touches) {
-    play.script += "{\"song\": " + std::to_string(t.at) + ", \"pointer\": [" +
-                   std::to_string(750 + 140 * t.lane) + ", 930], \"down\": " +
-                   (t.down ? "true" : "false") + ", \"finger\": " + std::to_string(t.lane) +
-                   "}\n";
+    const std::string down = t.down ? "true" : "false";
+    const std::string time = "{\"song\": " + std::to_string(t.at);
+    if (t.lane < 2) {
+      play.script += time + ", \"key\": \"" + keys[t.lane] + "\", \"down\": " + down + "}\n";
+    } else {
+      play.script += time + ", \"pointer\": [" + std::to_string(750 + 140 * t.lane) +
+                     ", 930], \"down\": " + down + ", \"finger\": " + std::to_string(t.lane) +
+                     "}\n";
+    }
   }
   return play;
 }
