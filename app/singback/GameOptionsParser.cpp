@@ -91,8 +91,8 @@ std::optional<int> ParseGameOptions(int argc, const char* const* argv, LaunchOpt
     std::error_code ec;
     if (!options.recordInputFile.empty() &&
         std::filesystem::equivalent(options.inputFile, options.recordInputFile, ec)) {
-      std::cerr << "--record-input: would write over the script being run, "
-                << options.inputFile << "\n";
+      std::cerr << "--record-input: would write over the script being run, " << options.inputFile
+                << "\n";
       return kUsageError;
     }
   }

@@ -21,7 +21,8 @@ HeadlessPictures::~HeadlessPictures() {
 bool HeadlessPictures::Save(const std::filesystem::path& file) {
   if (canvas_ == nullptr) canvas_ = engine::OffscreenCanvas::Create(engine_.Log());
   if (canvas_ != nullptr && drawer_ == nullptr) {
-    drawer_ = std::make_unique<engine::SdlRenderer>(canvas_->Renderer(), engine_.Log(), contentRoot_);
+    drawer_ =
+        std::make_unique<engine::SdlRenderer>(canvas_->Renderer(), engine_.Log(), contentRoot_);
   }
   if (drawer_ == nullptr) return false;
   drawer_->DrawScene(engine_);

@@ -3,12 +3,12 @@
 #include <cstdio>
 
 #include "core/GameObject.h"
-#include "physics2d/BoxCollider2D.h"
 #include "match/Accuracy.h"
 #include "match/ArrowButtonControll.h"
 #include "match/GameplayArrowControll.h"
 #include "match/ObjectPooler.h"
 #include "match/UIGameplayControll.h"
+#include "physics2d/BoxCollider2D.h"
 #include "profile/Constants.h"
 #include "screens/UILoadingControll.h"
 
@@ -106,7 +106,8 @@ void MatchReport::Follow(const game::UIGameplayControll& match) {
   if (!launchSong_.empty() || !match.links.currentChoice) return;
   const game::MatchChoice choice = match.links.currentChoice();
   if (match.links.songLabels) {
-    if (const auto labels = match.links.songLabels(choice.currentSongIndex)) song_ = labels->songName;
+    if (const auto labels = match.links.songLabels(choice.currentSongIndex))
+      song_ = labels->songName;
   }
   difficulty_ = choice.isStoryMode ? choice.curDiff : choice.freeDiff;
   switch (choice.CurGameMode) {
@@ -175,8 +176,7 @@ std::string MatchReport::Json(int coins, std::size_t events) const {
          ",\"misses\":" + std::to_string(misses_) + ",\"accuracy\":" + accuracy +
          ",\"playerNotes\":" + std::to_string(playerNotes_) +
          ",\"opponentNotes\":" + std::to_string(opponentNotes_) + ",\"outcome\":\"" + outcome +
-         "\",\"coins\":" + std::to_string(coins) + ",\"events\":" + std::to_string(events) +
-         "}";
+         "\",\"coins\":" + std::to_string(coins) + ",\"events\":" + std::to_string(events) + "}";
 }
 
 }  // namespace singback

@@ -33,8 +33,8 @@ std::unique_ptr<RunSession> RunSession::Open(engine::Engine& engine, const Launc
   std::string error;
   session->recorder_ = game::InputRecorder::Open(
       options.recordInputFile, *pointers, session->clock_,
-      [&engine] { return engine.GetTime().realtimeExact; }, RecordingHeader(options),
-      engine.Log(), error);
+      [&engine] { return engine.GetTime().realtimeExact; }, RecordingHeader(options), engine.Log(),
+      error);
   if (session->recorder_ == nullptr) {
     engine.Log().Error("--record-input: " + error);
     return nullptr;
@@ -50,8 +50,8 @@ RunSession::RunSession(engine::Engine& engine, const LaunchOptions& options,
       launchSong_(!options.songId.empty()),
       input_(std::move(input)) {
   if (scripted_ && input_ != nullptr) {
-    player_ = std::make_unique<game::ScriptPlayer>(options.script, options.inputFile, engine,
-                                                   *input_);
+    player_ =
+        std::make_unique<game::ScriptPlayer>(options.script, options.inputFile, engine, *input_);
   }
   if (scripted_ || (options.headless && launchSong_)) report_.emplace(options);
 }

@@ -228,8 +228,8 @@ engine::GameObject& HomeScreen(engine::GameObject& canvas, UIControll& router) {
     *field = &UiLayout::MakeButton(panel, name, label, {x, y, 0.0f}, {340.0f, 120.0f});
   }
   engine::Image& notice =
-      UiLayout::Box((*std::get<2>(buttons[6]))->GetGameObject(), "DailyNoti", {0.9f, 0.15f, 0.15f, 1.0f},
-                    {150.0f, 50.0f, 0.0f}, {36.0f, 36.0f});
+      UiLayout::Box((*std::get<2>(buttons[6]))->GetGameObject(), "DailyNoti",
+                    {0.9f, 0.15f, 0.15f, 1.0f}, {150.0f, 50.0f, 0.0f}, {36.0f, 36.0f});
   notice.raycastTarget = false;
   notice.GetGameObject().SetActive(false);
   router.DailyNoti = &notice.GetGameObject();

@@ -24,8 +24,8 @@ std::unique_ptr<InputRecorder> InputRecorder::Open(const std::filesystem::path& 
                                                    engine::PointerInput& input,
                                                    const SongClock& clock,
                                                    std::function<double()> loopTime,
-                                                   const std::string& header,
-                                                   engine::Logger& log, std::string& error) {
+                                                   const std::string& header, engine::Logger& log,
+                                                   std::string& error) {
   std::unique_ptr<std::FILE, Close> out(std::fopen(file.c_str(), "w"));
   if (out == nullptr) {
     error = file.string() + ": cannot be written (" + std::strerror(errno) + ")";
@@ -74,21 +74,22 @@ void InputRecorder::Record(const engine::PointerInput::Queued& report) {
     case Kind::PointerUp: {
       // Back to script coordinates: from the top left, y down.
       action = "\"pointer\":[" + Float(report.position.x) + "," +
-               Float(engine::Canvas::kHeight - report.position.y) + "],\"down\":" +
-               (report.kind == Kind::PointerDown ? "true" : "false");
+               Float(engine::Canvas::kHeight - report.position.y) +
+               "],\"down\":" + (report.kind == Kind::PointerDown ? "true" : "false");
       if (report.pointerId != 0) action += ",\"finger\":" + std::to_string(report.pointerId);
       break;
     }
     case Kind::Key: {
       const std::string_view name = KeyNames::Name(report.key.key);
       if (name.empty() || report.key.repeat) return;
-      action = "\"key\":\"" + std::string(name) + "\",\"down\":" + (report.key.down ? "true" : "false");
+      action =
+          "\"key\":\"" + std::string(name) + "\",\"down\":" + (report.key.down ? "true" : "false");
       break;
     }
     case Kind::Text:
       if (report.text.empty()) return;
-      action = "\"type\":" +
-               nlohmann::json(report.text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+      action = "\"type\":" + nlohmann::json(report.text)
+                                 .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
       break;
   }
   const std::string line = "{" + Time() + "," + action + "}\n";

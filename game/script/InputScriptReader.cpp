@@ -25,7 +25,8 @@ struct ActionForm {
   std::set<std::string_view> extra;
 };
 const ActionForm kActions[] = {
-    {"key", {"down"}}, {"pointer", {"down", "finger"}}, {"click", {}}, {"type", {}},
+    {"key", {"down"}},  {"pointer", {"down", "finger"}},
+    {"click", {}},      {"type", {}},
     {"screenshot", {}}, {"quit", {}},
 };
 
@@ -39,8 +40,8 @@ std::string_view Trimmed(std::string_view text) {
 // The library's message without its "[json.exception...] " prefix.
 std::string JsonReason(const json::exception& e) {
   std::string what = e.what();
-  if (const auto end = what.find("] "); what.starts_with("[json.exception") &&
-                                         end != std::string::npos) {
+  if (const auto end = what.find("] ");
+      what.starts_with("[json.exception") && end != std::string::npos) {
     what.erase(0, end + 2);
   }
   return what;

@@ -40,9 +40,8 @@ ScriptPlayer::Asks ScriptPlayer::Advance(double now, const SongClock& clock, boo
   return asks;
 }
 
-ScriptPlayer::Due ScriptPlayer::Check(const ScriptEvent& event, double now,
-                                      const SongClock& clock, bool matchOnItsWay,
-                                      const ScriptEvent* firedBefore) const {
+ScriptPlayer::Due ScriptPlayer::Check(const ScriptEvent& event, double now, const SongClock& clock,
+                                      bool matchOnItsWay, const ScriptEvent* firedBefore) const {
   // A click looks for its button once the inputs before it have reached the game.
   const bool looksAtTheGame = std::holds_alternative<ScriptEvent::Click>(event.action);
   if (event.clock == ScriptEvent::Clock::Loop) {
@@ -51,8 +50,7 @@ ScriptPlayer::Due ScriptPlayer::Check(const ScriptEvent& event, double now,
   }
   // The match is looked at after the events before it have taken effect, except within a chord
   // of one clock: a later "song" time fired this frame, and the clock has not restarted since.
-  const bool sameClock = firedBefore != nullptr &&
-                         firedBefore->clock == ScriptEvent::Clock::Song &&
+  const bool sameClock = firedBefore != nullptr && firedBefore->clock == ScriptEvent::Clock::Song &&
                          event.time >= firedBefore->time;
   if (firedBefore != nullptr && (!sameClock || looksAtTheGame)) return Due::Later;
   switch (clock.Now()) {
@@ -68,7 +66,9 @@ ScriptPlayer::Due ScriptPlayer::Check(const ScriptEvent& event, double now,
 
 bool ScriptPlayer::Execute(const ScriptEvent& event, Asks& asks) {
   // Script points are from the top left, y down; the engine's canvas is y up.
-  const auto canvas = [](engine::Vec2 p) { return engine::Vec2{p.x, engine::Canvas::kHeight - p.y}; };
+  const auto canvas = [](engine::Vec2 p) {
+    return engine::Vec2{p.x, engine::Canvas::kHeight - p.y};
+  };
   return std::visit(
       [&](const auto& action) -> bool {
         using Action = std::decay_t<decltype(action)>;

@@ -1,7 +1,7 @@
 // A match played in a real window (SDL's offscreen video driver) by a script whose keys and
-// touches are pushed as SDL events, recorded with --record-input as a player's session is, then replayed
-// headless: the replay ends with the same result line. The window's frames come as fast as the
-// machine draws them, the headless ones at a fixed 1/60 s, so the match clock's times carry it.
+// touches are pushed as SDL events, recorded with --record-input as a player's session is, then
+// replayed headless: the replay ends with the same result line. The window's frames come as fast as
+// the machine draws them, the headless ones at a fixed 1/60 s, so the match clock's times carry it.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -51,14 +51,14 @@ TEST(RecordedWindowRunTest, AWindowSessionReplaysHeadlessToTheSameResult) {
   fs::create_directories(folder);
   std::ofstream(folder / "chart.json") << kChart;
   std::ofstream(folder / "play.jsonl") << kPlay;
-  const std::string match = " --seed 5 --song Tutorial --chart '" +
-                            (folder / "chart.json").string() + "' --data-dir '";
+  const std::string match =
+      " --seed 5 --song Tutorial --chart '" + (folder / "chart.json").string() + "' --data-dir '";
   const std::string window =
       "ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" +
       std::string(SINGBACK_EXE) + "'" + match + (folder / "window").string() + "' --input '" +
       (folder / "play.jsonl").string() + "' --record-input '" +
-      (folder / "recorded.jsonl").string() + "' >'" + (folder / "window.txt").string() +
-      "' 2>'" + (folder / "window-log.txt").string() + "'";
+      (folder / "recorded.jsonl").string() + "' >'" + (folder / "window.txt").string() + "' 2>'" +
+      (folder / "window-log.txt").string() + "'";
   ASSERT_EQ(std::system(window.c_str()), 0) << "see " << (folder / "window-log.txt");
   const std::string replay = "'" + std::string(SINGBACK_EXE) + "' --headless" + match +
                              (folder / "replay").string() + "' --input '" +

@@ -151,7 +151,6 @@ TEST_F(MatchPlayTest, WithOpponentNotesSwitchedOffTheyAreInvisibleButStillPlayed
   EXPECT_FLOAT_EQ(Bar().Value(), Bar().MaxValue() / 2.0f + 2 * 5.0f);
 }
 
-
 // One match in an engine of its own, after `drawsBefore` draws of the run's random numbers
 // elsewhere (ads, names): what the bot plans in PvP and where the opponent leaves the health bar
 // in a normal match.

@@ -24,8 +24,7 @@ namespace fs = std::filesystem;
 const fs::path kContent = SINGBACK_CONTENT_DIR;
 
 std::string Game(const std::string& args, const DataDir& data) {
-  return std::string("'") + SINGBACK_GAME + "' --headless --data-dir '" + data.Path() + "' " +
-         args;
+  return std::string("'") + SINGBACK_GAME + "' --headless --data-dir '" + data.Path() + "' " + args;
 }
 
 std::string Write(const DataDir& data, const std::string& name, const std::string& text) {
@@ -127,7 +126,8 @@ TEST(ScriptRunTest, AScriptAnswersTheConsentAndFindsItsWayToAModeScreen) {
   // The first launch asks for consent, then goes straight into the first song (a "song" time
   // needs a match: the script waits for it with the screenshot at 12 s); the pause panel leads
   // to the free list, its back button home, and the story button on.
-  const std::string script = Write(data, "menus.jsonl", R"(# from the consent popup to the story screen
+  const std::string script =
+      Write(data, "menus.jsonl", R"(# from the consent popup to the story screen
 {"at": 1, "click": "btnAgree"}
 {"at": 12, "screenshot": "PATH/match.png"}
 {"song": 5, "key": "Escape", "down": true}
@@ -238,8 +238,8 @@ TEST(ScriptRunTest, ARecordedMatchReplaysToTheSameResult) {
     SCOPED_TRACE(mode);
     const std::string match = "--seed 11 --song Lovely --difficulty 1 --mode " + mode;
     const std::string recording = (data / ("recorded-" + mode + ".jsonl")).string();
-    const GameRun played =
-        GameRun::Of(Game(match + " --input '" + play + "' --record-input '" + recording + "'", data));
+    const GameRun played = GameRun::Of(
+        Game(match + " --input '" + play + "' --record-input '" + recording + "'", data));
     ASSERT_EQ(played.status, 0);
     const auto result = nlohmann::json::parse(played.out, nullptr, false);
     ASSERT_TRUE(result.is_object()) << played.out;
@@ -252,9 +252,10 @@ TEST(ScriptRunTest, ARecordedMatchReplaysToTheSameResult) {
     EXPECT_EQ(replayed.out, played.out);
     // The recording is the match's, on its clock.
     const std::string recorded = ReadText(recording);
-    EXPECT_TRUE(recorded.starts_with("# Singback input recording; replay with: singback --input "
-                                     "FILE --seed 11 --song 'Lovely' --difficulty 1 --mode " +
-                                     mode + "\n"));
+    EXPECT_TRUE(
+        recorded.starts_with("# Singback input recording; replay with: singback --input "
+                             "FILE --seed 11 --song 'Lovely' --difficulty 1 --mode " +
+                             mode + "\n"));
     EXPECT_NE(recorded.find("{\"song\":"), std::string::npos);
     EXPECT_EQ(recorded.find("{\"at\":"), std::string::npos);
   }
@@ -275,8 +276,8 @@ TEST(ScriptRunTest, AFailingScriptEndsWithStatusThreeAfterItsResultLine) {
     SCOPED_TRACE(c.script);
     const DataDir data("failing");
     const std::string script = Write(data, "failing.jsonl", c.script);
-    const GameRun run = GameRun::Of(Game("--input '" + script + "'", data),
-                                    (data / "err.txt").string());
+    const GameRun run =
+        GameRun::Of(Game("--input '" + script + "'", data), (data / "err.txt").string());
     EXPECT_EQ(run.status, 3);
     const auto result = nlohmann::json::parse(run.out, nullptr, false);
     ASSERT_TRUE(result.is_object()) << run.out;

@@ -32,8 +32,8 @@ bool Same(const ScriptEvent::Action& a, const ScriptEvent::Action& b) {
         if constexpr (std::is_same_v<T, ScriptEvent::Key>) {
           return x.key == y.key && x.down == y.down;
         } else if constexpr (std::is_same_v<T, ScriptEvent::Pointer>) {
-          return x.position.x == y.position.x && x.position.y == y.position.y &&
-                 x.down == y.down && x.finger == y.finger;
+          return x.position.x == y.position.x && x.position.y == y.position.y && x.down == y.down &&
+                 x.finger == y.finger;
         } else if constexpr (std::is_same_v<T, ScriptEvent::Click>) {
           return x.button == y.button;
         } else if constexpr (std::is_same_v<T, ScriptEvent::Type>) {
@@ -104,8 +104,7 @@ TEST(InputScriptReaderTest, NamesTheReasonForEveryMalformedLine) {
       {R"({"at": "soon", "quit": true})", "\"at\" must be a number of seconds"},
       {R"({"song": null, "quit": true})", "\"song\" must be a number of seconds"},
       {R"({"at": -1, "quit": true})", "\"at\" must be 0 seconds or more"},
-      {R"({"at": 1})",
-       "an event needs an action: key, pointer, click, type, screenshot or quit"},
+      {R"({"at": 1})", "an event needs an action: key, pointer, click, type, screenshot or quit"},
       {R"({"at": 1, "key": "D", "down": true, "click": "x"})",
        "an event has one action; this one has \"key\" and \"click\""},
       {R"({"at": 1, "key": "Shift", "down": true})", "there is no key \"Shift\" (keys: A-Z, "},
@@ -133,8 +132,7 @@ TEST(InputScriptReaderTest, NamesTheReasonForEveryMalformedLine) {
       {R"({"at": 1, "screenshot": ""})", "\"screenshot\" must be the path of a PNG file"},
       {R"({"at": 1, "quit": false})", "\"quit\" must be true"},
       {R"({"at": 1, "quit": 1})", "\"quit\" must be true"},
-      {R"({"at": 1, "click": "b", "down": true})",
-       "\"down\" does not belong in a \"click\" event"},
+      {R"({"at": 1, "click": "b", "down": true})", "\"down\" does not belong in a \"click\" event"},
       {R"({"at": 1, "key": "D", "down": true, "finger": 0})",
        "\"finger\" does not belong in a \"key\" event"},
       {R"({"at": 1, "quit": true, "delay": 2})", "\"delay\" does not belong in a \"quit\" event"},

@@ -61,8 +61,7 @@ TEST_F(ScriptPlayerTest, AClickFindsTheFirstActiveInteractableButtonOfItsName) {
   ButtonAt("backButton", {300, 300}).GetGameObject().SetActive(false);
   ButtonAt("backButton", {900, 300}, {100, 400});
   ButtonAt("backButton", {1500, 300});
-  ScriptPlayer player(Script(R"({"at": 0, "click": "backButton"})"), "play.jsonl", engine,
-                      queued);
+  ScriptPlayer player(Script(R"({"at": 0, "click": "backButton"})"), "play.jsonl", engine, queued);
   std::vector<engine::Vec2> downs;
   input.onQueued.AddListener([&](const engine::PointerInput::Queued& q) {
     if (q.kind == engine::PointerInput::Queued::Kind::PointerDown) downs.push_back(q.position);
