@@ -140,7 +140,10 @@ MatchReport::Status MatchReport::Check(double realSeconds) {
     failure_ = "the song could not be set up (the log above says why)";
     return Status::Failed;
   }
-  if (realSeconds > kGiveUpSeconds) {
+  // A match counts from its start (one asked for at launch, from the launch until then): a
+  // scripted session may spend its time in the menus first.
+  const double since = started_ ? realSeconds - startedAt_ : realSeconds;
+  if ((started_ || !launchSong_.empty()) && since > kGiveUpSeconds) {
     failure_ = "the match did not end";
     return Status::Failed;
   }
@@ -152,7 +155,10 @@ MatchReport::Status MatchReport::Check(double realSeconds) {
     Forget();
     return Status::Running;
   }
-  if (!started_ && match->isPlayGame) Follow(*match);
+  if (!started_ && match->isPlayGame) {
+    Follow(*match);
+    startedAt_ = realSeconds;
+  }
   if (!started_) return Status::Running;
   const bool lost = LossShown();
   const bool notesDone = match->WinGameStarts() > winStartsAtStart_ && !PlayerNoteInPlay();

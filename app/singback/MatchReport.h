@@ -28,7 +28,7 @@ class MatchReport {
 
   explicit MatchReport(const LaunchOptions& options);
 
-  // `realSeconds` since start bounds a match that never ends.
+  // `realSeconds` since launch bounds a match that never ends.
   Status Check(double realSeconds);
   // The result line (without a newline) with the player's coin balance and the number of script
   // events run. Before the match is over its outcome is "none", with the figures so far.
@@ -50,6 +50,7 @@ class MatchReport {
   int difficulty_ = 1;
   std::string mode_;
   bool started_ = false;
+  double startedAt_ = 0.0;
   bool over_ = false;
   int winStartsAtStart_ = 0;
   std::size_t opponentQueued_ = 0;  // the opponent's notes when the clock started
