@@ -30,6 +30,7 @@ constexpr const char* kChart = R"({"song":{"bpm":120,"speed":1.0,"needsVoices":t
  {"mustHitSection":true,"sectionNotes":[[1000,0,0],[1500,1,0],[2000,2,400],[2800,3,0],[3600,1,600],
   [4600,0,0]]},
  {"mustHitSection":false,"sectionNotes":[[2400,0,0],[3000,1,0]]}]}})";
+constexpr const char* kTyped = "Typed text longer than one SDL text event holds: Zoë";
 constexpr const char* kPlay = R"({"song": 1.0, "key": "D", "down": true}
 {"song": 1.1, "key": "D", "down": false}
 {"song": 2.0, "key": "J", "down": true}
@@ -50,7 +51,8 @@ TEST(RecordedWindowRunTest, AWindowSessionReplaysHeadlessToTheSameResult) {
   fs::remove_all(folder);
   fs::create_directories(folder);
   std::ofstream(folder / "chart.json") << kChart;
-  std::ofstream(folder / "play.jsonl") << kPlay;
+  std::ofstream(folder / "play.jsonl") << "{\"song\": 0.5, \"type\": \"" << kTyped << "\"}\n"
+                                       << kPlay;
   const std::string match =
       " --seed 5 --song Tutorial --chart '" + (folder / "chart.json").string() + "' --data-dir '";
   const std::string window =
@@ -71,10 +73,30 @@ TEST(RecordedWindowRunTest, AWindowSessionReplaysHeadlessToTheSameResult) {
   ASSERT_TRUE(result.is_object()) << played;
   EXPECT_EQ(result["misses"], 2);  // the note left alone and the empty lane
   EXPECT_GT(result["score"].get<int>(), 0);
-  EXPECT_EQ(ReadText(folder / "replay.txt"), played);
-  // Every press and release reached the game through the window and was recorded.
+  // The same line but for the events run: the recording holds the typed text in two pieces.
+  auto replayed = nlohmann::json::parse(ReadText(folder / "replay.txt"), nullptr, false);
+  ASSERT_TRUE(replayed.is_object());
+  EXPECT_EQ(replayed["events"], result["events"].get<int>() + 1);
+  replayed["events"] = result["events"];
+  EXPECT_EQ(replayed, result);
+  // Every press and release reached the game through the window and was recorded, and the text
+  // too, in the pieces the window's text events carried.
   const std::string recorded = ReadText(folder / "recorded.jsonl");
-  EXPECT_EQ(std::count(recorded.begin(), recorded.end(), '\n'), 13);
+  std::istringstream lines(recorded);
+  std::string line;
+  std::string typed;
+  int presses = 0;
+  while (std::getline(lines, line)) {
+    if (line.starts_with("#")) continue;
+    const auto event = nlohmann::json::parse(line);
+    if (event.contains("type")) {
+      typed += event["type"].get<std::string>();
+    } else {
+      ++presses;
+    }
+  }
+  EXPECT_EQ(presses, 12);
+  EXPECT_EQ(typed, kTyped);
   if (!HasFailure()) fs::remove_all(folder);
 }
 
