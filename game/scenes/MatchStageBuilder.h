@@ -29,7 +29,7 @@ class MatchStageBuilder {
   // Every song's health step is 6 and a loss needs a bar maximum below 70 + step: on 0-70 from
   // 35 a player loses after six net misses from the start and ten from the player's best, while
   // the opponent's notes mostly help. Played by auto-play with --hit-rate over the songs on
-  // normal: two hits in three never lose; a player who hits nothing loses 9 to 28 s in.
+  // normal: two hits in three never lose; a player who hits nothing loses 9 to 37 s in.
   static constexpr float kBarMax = 70.0f;
   // Every opponent note the bot plays counts against the player, so on the PvP bar no run of them
   // may end the match (0-100 from 50 stops at 70): a PvP match is decided by the scores.

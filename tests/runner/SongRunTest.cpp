@@ -128,9 +128,10 @@ TEST(SongRunTest, EverySongAtEveryDifficultyIsWonWithoutAMissUnderAutoPlay) {
 }
 
 // The health bar's balance on every normal chart but the tutorial's (which nobody can lose):
-// a player who hits two notes in three never loses; one who hits nothing loses within the
-// first half minute of the song.
-TEST(SongRunTest, TwoHitsInThreeSurviveAndNoHitsLoseWithinHalfAMinute) {
+// a player who hits two notes in three never loses; one who hits nothing loses early in the
+// song — within 20 s on most charts; StaticBloom, whose opponent sings often (and mostly helps
+// the player), holds out longest, up to 37 s under some seeds.
+TEST(SongRunTest, TwoHitsInThreeSurviveAndNoHitsLoseEarly) {
   struct Case {
     std::string id;
     const char* rate;
@@ -139,10 +140,7 @@ TEST(SongRunTest, TwoHitsInThreeSurviveAndNoHitsLoseWithinHalfAMinute) {
   std::vector<Case> cases;
   for (const std::string& id : DefaultCatalog()) {
     if (id == "Tutorial") continue;
-    // The seeds fix the match's own random numbers. Under some of them (2 and 3 among the
-    // first six) a player who hits nothing on StaticBloom lasts 37 s: the opponent's notes,
-    // which mostly help the player, come often there.
-    for (const int seed : {1, 4}) {
+    for (const int seed : {1, 2, 3, 4}) {
       cases.push_back({id, "0.66", seed});
       cases.push_back({id, "0", seed});
     }
@@ -178,7 +176,7 @@ TEST(SongRunTest, TwoHitsInThreeSurviveAndNoHitsLoseWithinHalfAMinute) {
     const int spawned = result["playerNotes"].get<int>();
     ASSERT_GE(spawned, 1);
     ASSERT_LE(static_cast<std::size_t>(spawned), notes.size());
-    EXPECT_LE(notes[static_cast<std::size_t>(spawned - 1)]["spawn"].get<double>(), 30.0);
+    EXPECT_LE(notes[static_cast<std::size_t>(spawned - 1)]["spawn"].get<double>(), 40.0);
   }
 }
 
