@@ -34,6 +34,7 @@ namespace engine {
 
 class AudioClip;
 class AudioSource;
+class ClipLoad;
 class Engine;
 class NullAudioDevice;
 
@@ -50,6 +51,11 @@ class AudioSystem : public EngineSystem {
   int SampleRate() const { return mixer_.SampleRate(); }
   // Decoded at the device rate; a file that fails is logged and comes back as an empty clip.
   std::shared_ptr<const AudioClip> LoadClip(const std::filesystem::path& path);
+  // The same, decoded on a worker thread. Headless (a device that follows the game clock) the
+  // decode happens at once, so that a run's frames never depend on how fast a worker was.
+  std::shared_ptr<ClipLoad> LoadClipAsync(const std::filesystem::path& path) const;
+  // The mix moves with the game clock (the headless device).
+  bool FollowsGameClock() const { return device_->FollowsGameClock(); }
   // Interleaved samples with `channels` channels at `sampleRate`, resampled to the device rate.
   std::shared_ptr<const AudioClip> MakeClip(std::string name, std::span<const float> samples,
                                             int channels, int sampleRate) const;
@@ -57,6 +63,7 @@ class AudioSystem : public EngineSystem {
   void SetMasterVolume(float volume) { mixer_.SetMasterVolume(volume); }
   AudioMixer& Mixer() { return mixer_; }
   AudioDevice& Device() { return *device_; }
+  const AudioDevice& Device() const { return *device_; }
   // The headless device (its journal and captured samples), or nullptr with a real device.
   NullAudioDevice* HeadlessDevice() const;
 

@@ -128,6 +128,7 @@ void Engine::Step(float realSeconds) {
   RunPendingStarts();
 
   accumulatorUs_ += gameUs;
+  time_.frameEndExact = static_cast<double>(gameUs_ + gameUs) * 1e-6;
   while (accumulatorUs_ >= fixedUs_) {
     accumulatorUs_ -= fixedUs_;
     fixedTimeUs_ += fixedUs_;

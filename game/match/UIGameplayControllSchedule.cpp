@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "audio/AudioGameplayControll.h"
 #include "characters/CamController.h"
 #include "core/Engine.h"
 #include "core/GameObject.h"
@@ -14,6 +15,7 @@
 #include "match/ArrowSkinSprites.h"
 #include "match/GamePlayHelper.h"
 #include "match/GameplayArrowControll.h"
+#include "match/MatchClock.h"
 #include "match/MatchSchedule.h"
 #include "match/ObjectPooler.h"
 #include "match/UIGameplayControll.h"
@@ -25,6 +27,7 @@ void UIGameplayControll::FixedUpdate() {
   const float tick = GetTime().fixedDeltaTime;
   timerCam_ += tick;
   timer_ += tick;
+  FollowSong(tick);
   if (isMoveCam && timerCam_ >= sectionTimer_ - 1.0f) {
     MoveBg();
     sectionTimer_ += sectionTime_;
@@ -52,6 +55,22 @@ void UIGameplayControll::FixedUpdate() {
     isPlayGame = false;
     StartWinGame();
   }
+}
+
+// Notes in flight move with the clock's correction, so they keep meeting the buttons at their
+// chart time; the camera clock moves with it too.
+void UIGameplayControll::FollowSong(float tick) {
+  const AudioGameplayControll* audio = AudioGameplayControll::Ins;
+  const std::optional<double> heard = audio != nullptr ? audio->SongPosition() : std::nullopt;
+  if (!heard) return;
+  const engine::Time& time = GetTime();
+  const double target =
+      MatchClock::Target(*heard, time.frameEndExact - time.timeExact, audioOffset_);
+  const float correction = MatchClock::Correction(timer_, target, tick);
+  if (correction == 0.0f) return;
+  timer_ += correction;
+  timerCam_ += correction;
+  if (objectPooler != nullptr) objectPooler->AdvanceArrows(correction);
 }
 
 void UIGameplayControll::SpawnArrow(bool isOpponent) {
