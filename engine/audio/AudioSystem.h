@@ -62,6 +62,7 @@ class AudioSystem : public EngineSystem {
 
   void SetMasterVolume(float volume) { mixer_.SetMasterVolume(volume); }
   AudioMixer& Mixer() { return mixer_; }
+  const AudioMixer& Mixer() const { return mixer_; }
   AudioDevice& Device() { return *device_; }
   const AudioDevice& Device() const { return *device_; }
   // The headless device (its journal and captured samples), or nullptr with a real device.

@@ -135,6 +135,9 @@ void Engine::Step(float realSeconds) {
     // Inside a tick, game time is the tick's own time.
     time_.timeExact = static_cast<double>(fixedTimeUs_) * 1e-6;
     time_.time = static_cast<float>(time_.timeExact);
+    // A component enabled during the last tick (a note taken from a pool) starts before this
+    // one, so it misses none of a long frame's ticks.
+    RunPendingStarts();
     RunPhysicsTick();
   }
   // The frame ends at the frame's game time, not at the last tick.

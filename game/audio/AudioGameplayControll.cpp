@@ -1,5 +1,6 @@
 #include "audio/AudioGameplayControll.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -99,6 +100,14 @@ std::optional<double> AudioGameplayControll::SongPosition() const {
     return std::nullopt;
   }
   return AudioGamePlay::Ins->HeardSongTime();
+}
+
+float AudioGameplayControll::OutputLagSeconds() const {
+  const auto* audio = GetEngine().GetSystem<engine::AudioSystem>();
+  if (audio == nullptr || audio->FollowsGameClock()) return 0.0f;
+  const double held =
+      static_cast<double>(audio->Mixer().FramesRendered()) - audio->Device().HeardFrames();
+  return static_cast<float>(std::max(0.0, held) / audio->SampleRate());
 }
 
 }  // namespace game

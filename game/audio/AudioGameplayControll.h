@@ -38,6 +38,8 @@ class AudioGameplayControll : public engine::Singleton<AudioGameplayControll> {
   // The song position the player hears now, for the match clock to follow; nothing while the
   // song does not play, and nothing headless, where sound time is game time already.
   std::optional<double> SongPosition() const;
+  // Seconds of sound the device has rendered but the player not yet heard (0 headless).
+  float OutputLagSeconds() const;
 
  private:
   struct Track {

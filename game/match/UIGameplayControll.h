@@ -136,7 +136,10 @@ class UIGameplayControll : public engine::Singleton<UIGameplayControll> {
   void SpawnDecor(const std::string& decorTemplate);
   void DestroyCurrentDecor();
   void ChangeBGEffect(engine::GameObject& obj2);
-  engine::Sequence PlayAudio(int i);
+  // Arms the start of song i's music: it starts on the physics tick at which the clock reaches
+  // the song's time 0 less what the sound device still holds (the player's offset included), so
+  // its first sample is heard at clock 0.
+  void PlayAudio(int i);
 
   // ---- Scoring ----
   void PlusScore(int s);
@@ -194,6 +197,8 @@ class UIGameplayControll : public engine::Singleton<UIGameplayControll> {
   void PrepareSongAudio(int i);
   // Pulls the clocks towards the song the player hears; a no-op headless.
   void FollowSong(float tick);
+  void StartSongWhenDue(float tick);
+  void StartSong();
   // Reads the chart of `difficulty` (0 easy, 1 normal, 2 hard) into the chart reader.
   bool ReadChart(int difficulty, const std::string& easy, const std::string& normal,
                  const std::string& hard, const char* operation);
@@ -221,6 +226,7 @@ class UIGameplayControll : public engine::Singleton<UIGameplayControll> {
   bool isSAO_ = false;
   float timer_ = -2.0f;
   float audioOffset_ = 0.0f;
+  std::optional<int> pendingSong_;  // the song PlayAudio armed, until it starts
   int sumNote_ = 0;
   float sectionTime_ = 0.0f;
   float sectionTimer_ = 0.0f;

@@ -53,8 +53,31 @@ void UIGameplayControll::FixedUpdate() {
   }
   if (!isSA_ && !isSAO_) {
     isPlayGame = false;
+    if (pendingSong_) StartSong();  // every note spawned before the music was due
     StartWinGame();
+    return;
   }
+  // Last, so that camera steps begin on the tick after the music, as they always have.
+  StartSongWhenDue(tick);
+}
+
+void UIGameplayControll::StartSongWhenDue(float tick) {
+  if (!pendingSong_) return;
+  const AudioGameplayControll* audio = AudioGameplayControll::Ins;
+  const float held = audio != nullptr ? audio->OutputLagSeconds() : 0.0f;
+  // Half a tick early at most: the single-precision clock reaches 0 a hair below it.
+  if (timer_ + 0.5f * tick >= -audioOffset_ - held) StartSong();
+}
+
+void UIGameplayControll::StartSong() {
+  const int i = *pendingSong_;
+  pendingSong_.reset();
+  if (AudioGameplayControll* audio = AudioGameplayControll::Ins) {
+    audio->PlayAudioGame(i);
+  } else {
+    Log().Error("PlayAudio: no match audio; the song does not play");
+  }
+  isMoveCam = true;
 }
 
 // Notes in flight move with the clock's correction, so they keep meeting the buttons at their

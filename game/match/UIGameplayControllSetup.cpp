@@ -412,7 +412,7 @@ bool UIGameplayControll::StartPlayGame(int i) {
   isSA_ = true;
   isSAO_ = !dataSongOpponent2->empty();
   Show(GamePlayParent, true);
-  StartSequence(PlayAudio(i));
+  PlayAudio(i);
   Show(LoadingUI, false);
   const std::string id = SongId(i);
   Log().Info("level_start_" + id);
@@ -425,14 +425,8 @@ bool UIGameplayControll::StartPlayGame(int i) {
   return true;
 }
 
-engine::Sequence UIGameplayControll::PlayAudio(int i) {
-  co_await engine::WaitSeconds{2.0f};
-  if (AudioGameplayControll* audio = AudioGameplayControll::Ins) {
-    audio->PlayAudioGame(i);
-  } else {
-    Log().Error("PlayAudio: no match audio; the song does not play");
-  }
-  isMoveCam = true;
+void UIGameplayControll::PlayAudio(int i) {
+  pendingSong_ = i;
 }
 
 std::string UIGameplayControll::SongId(int index) const {
