@@ -33,10 +33,12 @@ AudioSystem::~AudioSystem() {
 }
 
 std::shared_ptr<const AudioClip> AudioSystem::LoadClip(const std::filesystem::path& path) {
+  ++clipsDecoded_;
   return AudioClip::Load(path, mixer_.SampleRate(), engine_.Log());
 }
 
 std::shared_ptr<ClipLoad> AudioSystem::LoadClipAsync(const std::filesystem::path& path) const {
+  ++clipsDecoded_;
   if (device_->FollowsGameClock()) return ClipLoad::Now(path, mixer_.SampleRate());
   return ClipLoad::Start(path, mixer_.SampleRate());
 }

@@ -54,6 +54,8 @@ class AudioSystem : public EngineSystem {
   // The same, decoded on a worker thread. Headless (a device that follows the game clock) the
   // decode happens at once, so that a run's frames never depend on how fast a worker was.
   std::shared_ptr<ClipLoad> LoadClipAsync(const std::filesystem::path& path) const;
+  // Files decoded so far, by either of the two above (how a loading screen shows it did the work).
+  int ClipsDecoded() const { return clipsDecoded_; }
   // The mix moves with the game clock (the headless device).
   bool FollowsGameClock() const { return device_->FollowsGameClock(); }
   // Interleaved samples with `channels` channels at `sampleRate`, resampled to the device rate.
@@ -86,6 +88,7 @@ class AudioSystem : public EngineSystem {
   std::unordered_map<AudioMixer::VoiceId, const AudioSource*> sources_;
   std::vector<AudioMixer::VoiceId> ended_;
   std::shared_ptr<const int> life_ = std::make_shared<const int>(0);
+  mutable int clipsDecoded_ = 0;
 };
 
 }  // namespace engine
