@@ -15,6 +15,10 @@
 //   physics tick lands at that tick's time.
 // - SdlAudioDevice: the position follows the frames the sound card actually pulled, in steps of
 //   one device buffer; it does not follow the time scale.
+// What the listener hears is AudioSource::HeardTime: the voice's place on the mixer's timeline
+// (the mix frame that carries its frame 0) against the mix frames the device reports heard,
+// which on a sound card trail the render by the queued buffers and move smoothly between pulls
+// (DevicePlaybackClock); headless it is Time().
 // A clip that runs out is reported (journal "end") at the end of the frame, or at the next
 // command or query of any source, whichever comes first.
 
