@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <vector>
 
 #include "AudioFixture.h"
+#include "WavFile.h"
 #include "audio/ClipLoad.h"
 #include "audio/DevicePlaybackClock.h"
 
@@ -53,32 +53,10 @@ TEST_F(HeardTimeTest, OnTheHeadlessDeviceASourceIsHeardWhereItPlaysAndOnlyWhileP
   EXPECT_NEAR(*source.HeardTime(), 3.0, 1e-6);
 }
 
-// A silent 16-bit mono WAV of `seconds`.
-void WriteWav(const std::filesystem::path& file, float seconds) {
-  const auto frames = static_cast<std::uint32_t>(seconds * kRate);
-  std::ofstream out(file, std::ios::binary);
-  auto u32 = [&out](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-  auto u16 = [&out](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-  out.write("RIFF", 4);
-  u32(36 + frames * 2);
-  out.write("WAVEfmt ", 8);
-  u32(16);
-  u16(1);
-  u16(1);
-  u32(kRate);
-  u32(kRate * 2);
-  u16(2);
-  u16(16);
-  out.write("data", 4);
-  u32(frames * 2);
-  const std::vector<char> silence(frames * 2, 0);
-  out.write(silence.data(), static_cast<std::streamsize>(silence.size()));
-}
-
 TEST(ClipLoadTest, AWorkerDecodesTheFileAndItsErrorsReachTheLogWhenTaken) {
   const auto folder = std::filesystem::temp_directory_path() / "singback-clipload";
   std::filesystem::create_directories(folder);
-  WriteWav(folder / "beat.wav", 2.0f);
+  WriteSilentWav(folder / "beat.wav", 2.0f, kRate);
   engine::Logger log;
   log.SetEcho(false);
   log.StartCapture();

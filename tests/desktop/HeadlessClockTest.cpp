@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "TutorialMatch.h"
 #include "audio/AudioEvent.h"
 #include "audio/AudioSystem.h"
 #include "audio/NullAudioDevice.h"
@@ -31,13 +32,7 @@ struct HeadlessMatch {
     engine.Rng().Seed(5);
     game::GameSystems::SetUp(engine, {SINGBACK_CONTENT_DIR, nullptr, nullptr, {}});
     game::AudioOffset::Write(engine.GetSystem<engine::PlayerPrefs>()->Store(), offsetMs);
-    game::SampleSceneSettings settings;
-    settings.isAutoPlay = true;
-    settings.startMatch = game::StartMatch{"Tutorial", 1, game::GameMode::Normal};
-    engine.RegisterScene("SampleScene", [this, settings](engine::Engine& e) {
-      scene = game::SampleSceneBuilder::Build(e, settings);
-    });
-    engine.LoadScene("SampleScene");
+    LoadTutorialMatch(engine, scene);
     engine.Step(kTick);  // the load is carried out at the end of the frame
     game::UIGameplayControll& driver = *scene.driver;
     for (int frame = 0; frame < 60 * 50 && !driver.isPlayGame; ++frame) engine.Step(kTick);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "SimulatedSoundCard.h"
+#include "TutorialMatch.h"
 #include "audio/AudioGamePlay.h"
 #include "audio/AudioSource.h"
 #include "core/Engine.h"
@@ -46,13 +47,7 @@ class MatchClockFollowsSoundTest : public testing::TestWithParam<int> {
     card_ = card.get();
     game::GameSystems::SetUp(engine, {SINGBACK_CONTENT_DIR, nullptr, std::move(card), {}});
     game::AudioOffset::Write(engine.GetSystem<engine::PlayerPrefs>()->Store(), GetParam());
-    game::SampleSceneSettings settings;
-    settings.isAutoPlay = true;
-    settings.startMatch = game::StartMatch{"Tutorial", 1, game::GameMode::Normal};
-    engine.RegisterScene("SampleScene", [this, settings](engine::Engine& e) {
-      scene = game::SampleSceneBuilder::Build(e, settings);
-    });
-    engine.LoadScene("SampleScene");
+    LoadTutorialMatch(engine, scene);
     Frame(1.0 / 60.0);
   }
 
