@@ -32,7 +32,8 @@ namespace fs = std::filesystem;
 
 const fs::path kContent = SINGBACK_CONTENT_DIR;
 // Notes of both sides every 0.6 s from 24 s to 33 s of the song, no holds: any moment in it has
-// a note in flight, though not always in the open part of the lanes. Aimed at its middle; the start-up may move it by seconds either way.
+// a note in flight, though not always in the open part of the lanes. Aimed at its middle; the
+// start-up may move it by seconds either way.
 constexpr double kAimedSongTime = 28.5;
 constexpr double kUsualMatchStart = 7.4;
 constexpr double kSongDelay = 2.0;  // the tracks start this long after the match
