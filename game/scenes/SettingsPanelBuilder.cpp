@@ -55,8 +55,8 @@ engine::GameObject& CalibrationPanel(engine::GameObject& parent, engine::Prefere
                                                    {-420.0f, -360.0f, 0.0f}, {360.0f, 130.0f});
   calibration.retryButton =
       &UiLayout::MakeButton(panel, "retryButton", "Again", {0.0f, -360.0f, 0.0f}, {360.0f, 130.0f});
-  calibration.closeButton = &UiLayout::MakeButton(panel, "closeButton", "Close",
-                                                  {420.0f, -360.0f, 0.0f}, {360.0f, 130.0f});
+  calibration.calibrationCloseButton = &UiLayout::MakeButton(
+      panel, "calibrationCloseButton", "Close", {420.0f, -360.0f, 0.0f}, {360.0f, 130.0f});
   calibration.onAccepted = [&settings] { settings.ShowAudioOffset(); };
   return panel;
 }

@@ -34,7 +34,8 @@ void UICalibrationControll::Awake() {
   if (tapButton != nullptr) tapButton->onClick.AddListener([this] { Tap(); });
   if (acceptButton != nullptr) acceptButton->onClick.AddListener([this] { Accept(); });
   if (retryButton != nullptr) retryButton->onClick.AddListener([this] { Retry(); });
-  if (closeButton != nullptr) closeButton->onClick.AddListener([this] { Close(); });
+  if (calibrationCloseButton != nullptr)
+    calibrationCloseButton->onClick.AddListener([this] { Close(); });
 }
 
 void UICalibrationControll::OnEnable() {

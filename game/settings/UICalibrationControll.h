@@ -34,7 +34,7 @@ class UICalibrationControll : public engine::Component {
   engine::Button* tapButton = nullptr;
   engine::Button* acceptButton = nullptr;
   engine::Button* retryButton = nullptr;
-  engine::Button* closeButton = nullptr;
+  engine::Button* calibrationCloseButton = nullptr;
   engine::PointerInput* input = nullptr;  // keys; none: taps only
   engine::PreferenceStore* prefs = nullptr;
   // After Accept stored the offset (the settings panel shows the new value).

@@ -117,7 +117,7 @@ TEST_F(AudioOffsetSettingTest, ClicksWithoutTapsOfferAnotherTryAndCloseKeepsTheO
   EXPECT_EQ(calibration->statusText->text, "Some clicks had no tap. Try again?");
   Click("retryButton");
   EXPECT_TRUE(calibration->clickSource->IsPlaying());
-  Click("closeButton");
+  Click("calibrationCloseButton");
   EXPECT_FALSE(panel->calibrationPanel->ActiveSelf());
   EXPECT_EQ(Stored(), 40);
 }
