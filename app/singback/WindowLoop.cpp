@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 
 #include "GamePlatform.h"
 #include "RunSchedule.h"
 #include "RunSession.h"
 #include "SdlScriptInput.h"
 #include "core/Engine.h"
+#include "match/UIGameplayControll.h"
 #include "sdl_video/AppState.h"
 #include "sdl_video/FramePacer.h"
 #include "sdl_video/SdlWindow.h"
@@ -71,6 +73,10 @@ int GamePlatform::RunWindowed(engine::Engine& engine, const LaunchOptions& optio
       const bool saved = window->SaveScreenshot(options.screenshotPath);
       if (saved) engine.Log().Info("Screenshot saved: " + options.screenshotPath);
       picturesFailed |= !saved;
+      // Where the picture's notes are: the match clock follows the sound card, not this loop.
+      if (const game::UIGameplayControll* match = game::UIGameplayControll::Ins) {
+        engine.Log().Info("Match clock at the screenshot: " + std::to_string(match->Timer()));
+      }
     }
     window->RenderFrame();
     if (asks.stop || schedule.QuitDue(clock) || over) break;

@@ -21,6 +21,12 @@ class AudioDevice {
   virtual void AdvanceTo(double gameSeconds) { (void)gameSeconds; }
   // Game thread: something a source did (the headless device keeps these for tests).
   virtual void Record(const AudioEvent& event) { (void)event; }
+  // Game thread: mix frames (counted as AudioMixer::FramesRendered counts them) that the
+  // listener has heard by now, behind the render by what the device still holds.
+  virtual double HeardFrames() const = 0;
+  // True when the mix moves with the game clock (the headless device): source time then is
+  // game time, and there is nothing to follow.
+  virtual bool FollowsGameClock() const { return false; }
 };
 
 }  // namespace engine

@@ -39,6 +39,10 @@ AudioMixer::VoiceId AudioMixer::Allocate() {
   return static_cast<VoiceId>(voices_.size());
 }
 
+void AudioMixer::Anchor(Voice& voice) const {
+  voice.startFrame = framesRendered_.load(std::memory_order_relaxed) - voice.frame;
+}
+
 AudioMixer::VoiceId AudioMixer::AddVoice() {
   std::lock_guard lock(mutex_);
   return Allocate();
@@ -107,15 +111,18 @@ AudioMixer::PlayResult AudioMixer::Play(VoiceId id) {
     case VoiceState::Paused:
       v->state = VoiceState::Playing;
       SetOneShotsState(id, VoiceState::Paused, VoiceState::Playing);
+      Anchor(*v);
       return PlayResult::Resumed;
     case VoiceState::Playing:
       v->frame = 0;
+      Anchor(*v);
       return PlayResult::Restarted;
     case VoiceState::Stopped:
       break;
   }
   v->state = VoiceState::Playing;
   v->ended = false;
+  Anchor(*v);
   return PlayResult::Started;
 }
 
@@ -125,6 +132,7 @@ bool AudioMixer::Switch(VoiceId id, VoiceState from, VoiceState to) {
   if (v == nullptr || v->state != from) return false;
   v->state = to;
   SetOneShotsState(id, from, to);
+  if (to == VoiceState::Playing) Anchor(*v);
   return true;
 }
 
@@ -152,6 +160,7 @@ void AudioMixer::Seek(VoiceId id, std::int64_t frame) {
   Voice* v = Find(id);
   if (v == nullptr || !v->clip) return;
   v->frame = std::clamp<std::int64_t>(frame, 0, v->clip->Frames());
+  Anchor(*v);
 }
 
 bool AudioMixer::PlayOneShot(VoiceId owner, std::shared_ptr<const AudioClip> clip,
@@ -176,7 +185,7 @@ AudioMixer::Status AudioMixer::GetStatus(VoiceId id) const {
   std::lock_guard lock(mutex_);
   const Voice* v = Find(id);
   if (v == nullptr) return {};
-  return {v->state, v->frame};
+  return {v->state, v->frame, v->startFrame};
 }
 
 void AudioMixer::CollectEnded(std::vector<VoiceId>& ended) {
@@ -195,15 +204,18 @@ void AudioMixer::CollectEnded(std::vector<VoiceId>& ended) {
   }
 }
 
-void AudioMixer::MixVoice(Voice& voice, float gain, float* out, int frames) {
+void AudioMixer::MixVoice(Voice& voice, float gain, float* out, int frames,
+                          std::int64_t bufferStart) {
   const std::int64_t length = voice.clip->Frames();
   const float* samples = voice.clip->Samples().data();
   const bool loop = voice.loop && voice.owner == 0;
   int done = 0;
+  voice.startFrame = bufferStart - voice.frame;
   while (done < frames) {
     if (voice.frame >= length) {
       if (loop && length > 0) {
         voice.frame = 0;
+        voice.startFrame = bufferStart + done;
       } else {
         voice.state = VoiceState::Stopped;
         voice.frame = 0;
@@ -225,6 +237,7 @@ void AudioMixer::MixVoice(Voice& voice, float gain, float* out, int frames) {
   if (voice.frame >= length) {
     if (loop) {
       voice.frame = 0;
+      voice.startFrame = bufferStart + frames;
     } else {
       voice.state = VoiceState::Stopped;
       voice.frame = 0;
@@ -235,18 +248,17 @@ void AudioMixer::MixVoice(Voice& voice, float gain, float* out, int frames) {
 
 void AudioMixer::Render(float* out, int frames) {
   std::fill(out, out + static_cast<std::ptrdiff_t>(frames) * 2, 0.0f);
-  {
-    std::lock_guard lock(mutex_);
-    for (Voice& v : voices_) {
-      if (!v.inUse || v.state != VoiceState::Playing || !v.clip) continue;
-      const Voice& settings = v.owner != 0 ? voices_[v.owner - 1] : v;
-      const float scale = v.owner != 0 ? v.volume : 1.0f;
-      const float gain = settings.mute ? 0.0f : settings.volume * scale * masterVolume_;
-      MixVoice(v, gain, out, frames);
-    }
-    limiter_.Process(out, frames);
+  std::lock_guard lock(mutex_);
+  const std::int64_t bufferStart = framesRendered_.load(std::memory_order_relaxed);
+  for (Voice& v : voices_) {
+    if (!v.inUse || v.state != VoiceState::Playing || !v.clip) continue;
+    const Voice& settings = v.owner != 0 ? voices_[v.owner - 1] : v;
+    const float scale = v.owner != 0 ? v.volume : 1.0f;
+    const float gain = settings.mute ? 0.0f : settings.volume * scale * masterVolume_;
+    MixVoice(v, gain, out, frames, bufferStart);
   }
-  framesRendered_.fetch_add(frames, std::memory_order_acq_rel);
+  limiter_.Process(out, frames);
+  framesRendered_.store(bufferStart + frames, std::memory_order_release);
 }
 
 }  // namespace engine

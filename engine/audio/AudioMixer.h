@@ -31,6 +31,9 @@ class AudioMixer {
   struct Status {
     VoiceState state = VoiceState::Stopped;
     std::int64_t frame = 0;  // position in the clip, in device frames
+    // Playing voices: the frame of the mix (as FramesRendered counts them) that carries the
+    // clip's frame 0, so that the clip frame in the mix's frame n is n - startFrame.
+    std::int64_t startFrame = 0;
   };
 
   explicit AudioMixer(int sampleRate);
@@ -71,15 +74,17 @@ class AudioMixer {
   // Device thread: the next `frames` frames of the mix, interleaved stereo, each sample within
   // [-1, 1].
   void Render(float* out, int frames);
-  // Frames rendered so far (any thread).
+  // Frames rendered so far (any thread); counted under the mutex, so a command sees the count
+  // its change takes effect at.
   std::int64_t FramesRendered() const { return framesRendered_.load(std::memory_order_acquire); }
 
  private:
   struct Voice {
     std::shared_ptr<const AudioClip> clip;
     std::int64_t frame = 0;
-    float volume = 1.0f;  // one-shots: their volume scale
-    VoiceId owner = 0;    // one-shots: the main voice
+    std::int64_t startFrame = 0;  // see Status
+    float volume = 1.0f;          // one-shots: their volume scale
+    VoiceId owner = 0;            // one-shots: the main voice
     VoiceState state = VoiceState::Stopped;
     bool inUse = false;
     bool loop = false;
@@ -95,7 +100,10 @@ class AudioMixer {
   void SetOneShotsState(VoiceId owner, VoiceState from, VoiceState to);
   // Moves the voice and its one-shots from `from` to `to`; false when it was not in `from`.
   bool Switch(VoiceId id, VoiceState from, VoiceState to);
-  void MixVoice(Voice& voice, float gain, float* out, int frames);
+  // `bufferStart` is the mix frame of out[0].
+  void MixVoice(Voice& voice, float gain, float* out, int frames, std::int64_t bufferStart);
+  // The voice goes on from its frame with the next buffer rendered.
+  void Anchor(Voice& voice) const;
 
   const int sampleRate_;
   mutable std::mutex mutex_;

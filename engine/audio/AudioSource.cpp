@@ -133,6 +133,13 @@ float AudioSource::Time() const {
   return FramesToSeconds(Status().frame);
 }
 
+std::optional<double> AudioSource::HeardTime() const {
+  const AudioMixer::Status status = Status();
+  if (status.state != AudioMixer::VoiceState::Playing || system_ == nullptr) return std::nullopt;
+  const double heard = system_->Device().HeardFrames() - static_cast<double>(status.startFrame);
+  return heard / system_->SampleRate();
+}
+
 void AudioSource::SetTime(float seconds) {
   AudioSystem* system = Ready();
   if (system == nullptr || !clip_) return;

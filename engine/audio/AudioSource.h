@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "audio/AudioMixer.h"
 #include "core/Component.h"
@@ -42,6 +43,10 @@ class AudioSource : public Component {
 
   // Seconds into the clip.
   float Time() const;
+  // Seconds into the clip that the listener hears now: behind Time() by what the device still
+  // holds, and below 0 while a start is still on its way to the speaker. Nothing unless playing.
+  // On the headless device this is Time().
+  std::optional<double> HeardTime() const;
   // Clamped to the clip's length; ignored without a clip.
   void SetTime(float seconds);
   bool Loop() const { return loop_; }

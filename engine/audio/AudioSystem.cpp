@@ -4,6 +4,7 @@
 
 #include "audio/AudioClip.h"
 #include "audio/AudioSource.h"
+#include "audio/ClipLoad.h"
 #include "audio/NullAudioDevice.h"
 #include "core/Engine.h"
 #include "core/GameObject.h"
@@ -32,7 +33,14 @@ AudioSystem::~AudioSystem() {
 }
 
 std::shared_ptr<const AudioClip> AudioSystem::LoadClip(const std::filesystem::path& path) {
+  ++clipsDecoded_;
   return AudioClip::Load(path, mixer_.SampleRate(), engine_.Log());
+}
+
+std::shared_ptr<ClipLoad> AudioSystem::LoadClipAsync(const std::filesystem::path& path) const {
+  ++clipsDecoded_;
+  if (device_->FollowsGameClock()) return ClipLoad::Now(path, mixer_.SampleRate());
+  return ClipLoad::Start(path, mixer_.SampleRate());
 }
 
 std::shared_ptr<const AudioClip> AudioSystem::MakeClip(std::string name,

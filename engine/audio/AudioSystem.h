@@ -15,6 +15,10 @@
 //   physics tick lands at that tick's time.
 // - SdlAudioDevice: the position follows the frames the sound card actually pulled, in steps of
 //   one device buffer; it does not follow the time scale.
+// What the listener hears is AudioSource::HeardTime: the voice's place on the mixer's timeline
+// (the mix frame that carries its frame 0) against the mix frames the device reports heard,
+// which on a sound card trail the render by the queued buffers and move smoothly between pulls
+// (DevicePlaybackClock); headless it is Time().
 // A clip that runs out is reported (journal "end") at the end of the frame, or at the next
 // command or query of any source, whichever comes first.
 
@@ -34,6 +38,7 @@ namespace engine {
 
 class AudioClip;
 class AudioSource;
+class ClipLoad;
 class Engine;
 class NullAudioDevice;
 
@@ -50,13 +55,22 @@ class AudioSystem : public EngineSystem {
   int SampleRate() const { return mixer_.SampleRate(); }
   // Decoded at the device rate; a file that fails is logged and comes back as an empty clip.
   std::shared_ptr<const AudioClip> LoadClip(const std::filesystem::path& path);
+  // The same, decoded on a worker thread. Headless (a device that follows the game clock) the
+  // decode happens at once, so that a run's frames never depend on how fast a worker was.
+  std::shared_ptr<ClipLoad> LoadClipAsync(const std::filesystem::path& path) const;
+  // Files decoded so far, by either of the two above (how a loading screen shows it did the work).
+  int ClipsDecoded() const { return clipsDecoded_; }
+  // The mix moves with the game clock (the headless device).
+  bool FollowsGameClock() const { return device_->FollowsGameClock(); }
   // Interleaved samples with `channels` channels at `sampleRate`, resampled to the device rate.
   std::shared_ptr<const AudioClip> MakeClip(std::string name, std::span<const float> samples,
                                             int channels, int sampleRate) const;
 
   void SetMasterVolume(float volume) { mixer_.SetMasterVolume(volume); }
   AudioMixer& Mixer() { return mixer_; }
+  const AudioMixer& Mixer() const { return mixer_; }
   AudioDevice& Device() { return *device_; }
+  const AudioDevice& Device() const { return *device_; }
   // The headless device (its journal and captured samples), or nullptr with a real device.
   NullAudioDevice* HeadlessDevice() const;
 
@@ -78,6 +92,7 @@ class AudioSystem : public EngineSystem {
   std::unordered_map<AudioMixer::VoiceId, const AudioSource*> sources_;
   std::vector<AudioMixer::VoiceId> ended_;
   std::shared_ptr<const int> life_ = std::make_shared<const int>(0);
+  mutable int clipsDecoded_ = 0;
 };
 
 }  // namespace engine

@@ -17,6 +17,10 @@ bool NullAudioDevice::Start(AudioMixer& mixer, Logger& /*log*/) {
   return true;
 }
 
+double NullAudioDevice::HeardFrames() const {
+  return mixer_ != nullptr ? static_cast<double>(mixer_->FramesRendered()) : 0.0;
+}
+
 void NullAudioDevice::AdvanceTo(double gameSeconds) {
   if (mixer_ == nullptr) return;
   if (!started_) {

@@ -19,6 +19,9 @@ class NullAudioDevice : public AudioDevice {
   bool Start(AudioMixer& mixer, Logger& log) override;
   void AdvanceTo(double gameSeconds) override;
   void Record(const AudioEvent& event) override { journal_.push_back(event); }
+  // Nothing is queued: what was rendered counts as heard.
+  double HeardFrames() const override;
+  bool FollowsGameClock() const override { return true; }
 
   const std::vector<AudioEvent>& Journal() const { return journal_; }
   void ClearJournal() { journal_.clear(); }

@@ -23,7 +23,8 @@ struct Time;
 // - OnEnable / OnDisable: each time the component's active-and-enabled state flips, including
 //   through a parent's SetActive. They run inside the call that caused the flip, parent object
 //   first, components in the order they were added. Awake always comes before the first OnEnable.
-// - Start: once, before the first FixedUpdate or Update the component would get.
+// - Start: once, before the first FixedUpdate or Update the component would get. One enabled
+//   during a physics tick starts before the frame's next tick and gets it.
 // - FixedUpdate: every physics tick, in component creation order.
 // - Update: every frame, after the frame's physics ticks, in component creation order.
 // - OnDestroy: once, at the end of the frame in which the component or its object was destroyed,

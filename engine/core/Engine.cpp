@@ -65,6 +65,7 @@ void Engine::Refresh(Component& c) {
   const bool want = inScene && c.enabled_ && c.awoken_;
   if (want && !c.enableDelivered_) {
     c.enableDelivered_ = true;
+    if (!c.started_) startsDue_ = true;
     if (!c.started_ && !c.startPending_) {
       c.startPending_ = true;
       pendingStarts_.push_back(&c);
@@ -78,6 +79,7 @@ void Engine::Refresh(Component& c) {
 }
 
 void Engine::RunPendingStarts() {
+  startsDue_ = false;
   // Starts may create components that need a Start of their own: those run in this pass too.
   for (std::size_t i = 0; i < pendingStarts_.size(); ++i) {
     Component* c = pendingStarts_[i];
@@ -128,12 +130,16 @@ void Engine::Step(float realSeconds) {
   RunPendingStarts();
 
   accumulatorUs_ += gameUs;
+  time_.frameEndExact = static_cast<double>(gameUs_ + gameUs) * 1e-6;
   while (accumulatorUs_ >= fixedUs_) {
     accumulatorUs_ -= fixedUs_;
     fixedTimeUs_ += fixedUs_;
     // Inside a tick, game time is the tick's own time.
     time_.timeExact = static_cast<double>(fixedTimeUs_) * 1e-6;
     time_.time = static_cast<float>(time_.timeExact);
+    // A component enabled during the last tick (a note taken from a pool) starts before this
+    // one, so it misses none of a long frame's ticks.
+    if (startsDue_) RunPendingStarts();
     RunPhysicsTick();
   }
   // The frame ends at the frame's game time, not at the last tick.

@@ -144,6 +144,9 @@ class Engine {
   std::vector<Component*> components_;  // creation order; nullptr once deleted
   bool componentsHaveGaps_ = false;
   std::vector<Component*> pendingStarts_;
+  // A component was enabled unstarted since the last pass (the pending list also keeps those
+  // disabled before they started, which a pass between ticks need not walk).
+  bool startsDue_ = false;
   std::vector<GameObject*> destroyObjects_;
   std::vector<Component*> destroyComponents_;
 

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <string>
 
 #include "audio/AudioMixer.h"
@@ -9,8 +10,14 @@
 
 namespace engine {
 
+namespace {
+double SteadySeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+}  // namespace
+
 SdlAudioDevice::SdlAudioDevice(int sampleRate, int bufferFrames)
-    : sampleRate_(sampleRate), bufferFrames_(bufferFrames) {}
+    : sampleRate_(sampleRate), bufferFrames_(bufferFrames), clock_(sampleRate, bufferFrames) {}
 
 SdlAudioDevice::~SdlAudioDevice() {
   // Closing waits for a callback in progress, so the mixer is never used after this.
@@ -39,6 +46,7 @@ bool SdlAudioDevice::Start(AudioMixer& mixer, Logger& log) {
     return false;
   }
   grantedFrames_ = have.samples;
+  clock_.SetLatencyFrames(grantedFrames_);
   SDL_PauseAudioDevice(device_, 0);
   return true;
 }
@@ -47,6 +55,11 @@ void SdlAudioDevice::Callback(void* user, std::uint8_t* stream, int bytes) {
   auto* self = static_cast<SdlAudioDevice*>(user);
   const int frames = bytes / static_cast<int>(2 * sizeof(float));
   self->mixer_->Render(reinterpret_cast<float*>(stream), frames);
+  self->clock_.OnBufferRendered(SteadySeconds(), self->mixer_->FramesRendered(), frames);
+}
+
+double SdlAudioDevice::HeardFrames() const {
+  return clock_.HeardFrames(SteadySeconds());
 }
 
 }  // namespace engine

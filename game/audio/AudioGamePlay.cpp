@@ -61,6 +61,13 @@ void AudioGamePlay::PlayAudioSFX(const std::string& name) {
   audioSFX->Play();
 }
 
+std::optional<double> AudioGamePlay::HeardSongTime() const {
+  std::optional<double> heard;
+  if (audioBeast != nullptr) heard = audioBeast->HeardTime();
+  if (!heard && audioLyrics != nullptr) heard = audioLyrics->HeardTime();
+  return heard;
+}
+
 void AudioGamePlay::ControlMuteLyrics(bool tf) {
   if (audioLyrics != nullptr) audioLyrics->SetMute(tf);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,9 @@ class AudioGamePlay : public engine::Singleton<AudioGamePlay> {
   // Only "missnote" exists: one of the miss sounds at random, cutting off the previous one.
   void PlayAudioSFX(const std::string& name);
   void ControlMuteLyrics(bool tf);
+  // Where the listener is in the song: the beat track's heard time, else the voice's; nothing
+  // while neither plays.
+  std::optional<double> HeardSongTime() const;
 };
 
 }  // namespace game

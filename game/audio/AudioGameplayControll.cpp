@@ -1,27 +1,19 @@
 #include "audio/AudioGameplayControll.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
 #include "assets/AssetDatabase.h"
 #include "audio/AudioGamePlay.h"
 #include "audio/AudioSystem.h"
+#include "audio/ClipLoad.h"
 #include "core/Engine.h"
 #include "core/Logger.h"
 
 namespace game {
 
 namespace {
-
-// The clip a content path names, or null (logged by the asset database) when there is none, so
-// that the track keeps the clip it had.
-std::shared_ptr<const engine::AudioClip> LoadTrack(engine::AssetDatabase& assets,
-                                                   engine::AudioSystem& audio,
-                                                   const std::string& path) {
-  if (path.empty()) return nullptr;
-  const auto file = assets.ResolveFile(path);
-  return file ? audio.LoadClip(*file) : nullptr;
-}
 
 AudioGamePlay* Player(engine::Logger& log, const char* operation) {
   if (AudioGamePlay::Ins == nullptr) {
@@ -32,26 +24,59 @@ AudioGamePlay* Player(engine::Logger& log, const char* operation) {
 
 }  // namespace
 
-void AudioGameplayControll::PlayAudioGame(int i) {
-  AudioGamePlay* player = Player(Log(), "PlayAudioGame");
-  if (player == nullptr) return;
-  if (!loadSongTracks) {
-    Log().Error("PlayAudioGame: no song catalog to load song " + std::to_string(i) + " from");
-    return;
-  }
-  const std::optional<SongTracks> tracks = loadSongTracks(i);
-  if (!tracks) {
-    Log().Error("PlayAudioGame: song " + std::to_string(i) + " has no gameplay data");
-    return;
-  }
+void AudioGameplayControll::PrepareTrack(Track& track, const std::string& path) {
+  if (track.path == path && (track.load != nullptr || path.empty())) return;
+  track.path = path;
+  track.load = nullptr;
+  if (path.empty()) return;
   auto* assets = GetEngine().GetSystem<engine::AssetDatabase>();
   auto* audio = GetEngine().GetSystem<engine::AudioSystem>();
   if (assets == nullptr || audio == nullptr) {
-    Log().Error("PlayAudioGame: no asset database or audio system");
+    Log().Error("PrepareAudioGame: no asset database or audio system");
     return;
   }
-  player->ChangeAudioClip(LoadTrack(*assets, *audio, tracks->beat),
-                          LoadTrack(*assets, *audio, tracks->voice));
+  // A missing file is logged by the asset database; the track then keeps the clip it had.
+  if (const auto file = assets->ResolveFile(path)) track.load = audio->LoadClipAsync(*file);
+}
+
+bool AudioGameplayControll::PrepareAudioGame(int i) {
+  if (!loadSongTracks) {
+    Log().Error("PrepareAudioGame: no song catalog to load song " + std::to_string(i) + " from");
+    return false;
+  }
+  const std::optional<SongTracks> tracks = loadSongTracks(i);
+  if (!tracks) {
+    Log().Error("PrepareAudioGame: song " + std::to_string(i) + " has no gameplay data");
+    prepared_.reset();
+    return false;
+  }
+  if (!prepared_) prepared_.emplace();
+  prepared_->index = i;
+  PrepareTrack(prepared_->beat, tracks->beat);
+  PrepareTrack(prepared_->voice, tracks->voice);
+  return true;
+}
+
+bool AudioGameplayControll::IsAudioGameReady() const {
+  if (!prepared_) return true;
+  for (const Track* track : {&prepared_->beat, &prepared_->voice}) {
+    if (track->load != nullptr && !track->load->IsDone()) return false;
+  }
+  return true;
+}
+
+void AudioGameplayControll::PlayAudioGame(int i) {
+  AudioGamePlay* player = Player(Log(), "PlayAudioGame");
+  if (player == nullptr) return;
+  if (!prepared_ || prepared_->index != i) {
+    Log().Warning("PlayAudioGame: song " + std::to_string(i) +
+                  " was not prepared while loading; reading it now");
+    if (!PrepareAudioGame(i)) return;
+  }
+  auto take = [this](Track& track) {
+    return track.load != nullptr ? track.load->Take(Log()) : nullptr;
+  };
+  player->ChangeAudioClip(take(prepared_->beat), take(prepared_->voice));
   // Playing first resumes tracks paused part way; the reset then puts both back at 0 together.
   player->PlayAudioGamePlay();
   player->ResetAudioTime();
@@ -67,6 +92,22 @@ void AudioGameplayControll::ResumeAudioGame() {
 
 void AudioGameplayControll::StopAudioGame() {
   if (AudioGamePlay* player = Player(Log(), "StopAudioGame")) player->StopAudioGamePlay();
+}
+
+std::optional<double> AudioGameplayControll::SongPosition() const {
+  const auto* audio = GetEngine().GetSystem<engine::AudioSystem>();
+  if (audio == nullptr || audio->FollowsGameClock() || AudioGamePlay::Ins == nullptr) {
+    return std::nullopt;
+  }
+  return AudioGamePlay::Ins->HeardSongTime();
+}
+
+float AudioGameplayControll::OutputLagSeconds() const {
+  const auto* audio = GetEngine().GetSystem<engine::AudioSystem>();
+  if (audio == nullptr || audio->FollowsGameClock()) return 0.0f;
+  const double held =
+      static_cast<double>(audio->Mixer().FramesRendered()) - audio->Device().HeardFrames();
+  return static_cast<float>(std::max(0.0, held) / audio->SampleRate());
 }
 
 }  // namespace game

@@ -69,8 +69,10 @@ class GameplayArrowControll : public engine::Component, public IPoolerObject {
   void SetSkin(SpriteList arrowSprite, SpriteList lineSprite, SpriteList opponentArrowSprite,
                SpriteList opponentLineSprite);
 
+  // One tick's fall.
   void Move();
-  // Falls as far as it would in `seconds` (a note spawned late in its tick catches up).
+  // Falls as far as it would in `seconds` (negative: back up): a note spawned late in its tick
+  // catches up, and falling notes follow a correction of the match clock.
   void FallFor(float seconds);
   void Stop() { isStop = true; }
   void Continue() { isStop = false; }

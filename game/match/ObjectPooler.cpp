@@ -89,4 +89,12 @@ void ObjectPooler::ContinueVelocityArrow() {
   }
 }
 
+void ObjectPooler::AdvanceArrows(float seconds) {
+  for (engine::GameObject* object : listP) {
+    if (!object->ActiveInHierarchy()) continue;
+    auto* arrow = object->GetComponent<GameplayArrowControll>();
+    if (arrow != nullptr && !arrow->isStop) arrow->FallFor(seconds);
+  }
+}
+
 }  // namespace game

@@ -48,6 +48,9 @@ class ObjectPooler : public engine::Component {
   // Freeze and release the notes active at the time of the call; inactive ones are untouched.
   void PauseVelocityArrow();
   void ContinueVelocityArrow();
+  // Moves the falling notes as far as `seconds` of their fall (negative: back up), the way the
+  // match clock was just corrected; frozen and inactive notes stay.
+  void AdvanceArrows(float seconds);
 
  protected:
   void Awake() override;

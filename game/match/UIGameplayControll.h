@@ -122,6 +122,9 @@ class UIGameplayControll : public engine::Singleton<UIGameplayControll> {
   bool SetDataPlayGame();
   bool ResetVariable(int i);
   bool StartPlayGame(int i);
+  // The song's tracks, which step 1 started decoding, are ready: step 6 waits for this, so that
+  // starting the song is cheap and never late.
+  bool IsSongAudioReady() const;
 
   // ---- Schedule ----
   void SpawnArrow(bool isOpponent);
@@ -133,7 +136,10 @@ class UIGameplayControll : public engine::Singleton<UIGameplayControll> {
   void SpawnDecor(const std::string& decorTemplate);
   void DestroyCurrentDecor();
   void ChangeBGEffect(engine::GameObject& obj2);
-  engine::Sequence PlayAudio(int i);
+  // Arms the start of song i's music: it starts on the physics tick at which the clock reaches
+  // the song's time 0 less what the sound device still holds (the player's offset included), so
+  // its first sample is heard at clock 0.
+  void PlayAudio(int i);
 
   // ---- Scoring ----
   void PlusScore(int s);
@@ -160,6 +166,8 @@ class UIGameplayControll : public engine::Singleton<UIGameplayControll> {
   // a stream of the run's seed numbered by the match, so a match replays the same whatever else
   // drew random numbers before it.
   engine::Random& MatchRandom() { return matchRandom_; }
+  // The player's audio offset this match follows, in seconds (read at step 5).
+  float AudioOffsetSeconds() const { return audioOffset_; }
   float TimeSpawn() const { return timeSpawn_; }
   bool IsSA() const { return isSA_; }
   bool IsSAO() const { return isSAO_; }
@@ -182,7 +190,15 @@ class UIGameplayControll : public engine::Singleton<UIGameplayControll> {
   // Set-up helpers.
   engine::Sequence FirstLaunchSetUp();
   engine::Sequence ApplyArrowSkinWhenProfileLoaded();
-  bool RunAllSteps();
+  // Steps 1 to 5 of the first-launch set-up; step 6 follows once the song has decoded.
+  bool RunSetUpSteps(int i);
+  bool GetDataSongNormal(int i);
+  // Step 1's song audio: the tracks start decoding while the loading steps go on.
+  void PrepareSongAudio(int i);
+  // Pulls the clocks towards the song the player hears; a no-op headless.
+  void FollowSong(float tick);
+  void StartSongWhenDue(float tick);
+  void StartSong();
   // Reads the chart of `difficulty` (0 easy, 1 normal, 2 hard) into the chart reader.
   bool ReadChart(int difficulty, const std::string& easy, const std::string& normal,
                  const std::string& hard, const char* operation);
@@ -209,6 +225,8 @@ class UIGameplayControll : public engine::Singleton<UIGameplayControll> {
   bool isSA_ = false;
   bool isSAO_ = false;
   float timer_ = -2.0f;
+  float audioOffset_ = 0.0f;
+  std::optional<int> pendingSong_;  // the song PlayAudio armed, until it starts
   int sumNote_ = 0;
   float sectionTime_ = 0.0f;
   float sectionTimer_ = 0.0f;

@@ -246,7 +246,7 @@ void UIGameplayControll::PlayGameMixChar(int i) {
   isPlayGame = true;
   isSA_ = true;
   isSAO_ = true;
-  StartSequence(PlayAudio(i));
+  PlayAudio(i);
   if (GamePlayParent != nullptr) GamePlayParent->SetActive(true);
   spriteBoy_ = {LoadSprite(song.iconBoy), LoadSprite(song.iconBoyAttacked)};
   if (GameAnimationController* anim = GameAnimationController::Ins) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "audio/AudioGameplayControll.h"
 #include "characters/CamController.h"
 #include "core/Engine.h"
 #include "core/GameObject.h"
@@ -14,6 +15,7 @@
 #include "match/ArrowSkinSprites.h"
 #include "match/GamePlayHelper.h"
 #include "match/GameplayArrowControll.h"
+#include "match/MatchClock.h"
 #include "match/MatchSchedule.h"
 #include "match/ObjectPooler.h"
 #include "match/UIGameplayControll.h"
@@ -25,6 +27,7 @@ void UIGameplayControll::FixedUpdate() {
   const float tick = GetTime().fixedDeltaTime;
   timerCam_ += tick;
   timer_ += tick;
+  FollowSong(tick);
   if (isMoveCam && timerCam_ >= sectionTimer_ - 1.0f) {
     MoveBg();
     sectionTimer_ += sectionTime_;
@@ -50,8 +53,47 @@ void UIGameplayControll::FixedUpdate() {
   }
   if (!isSA_ && !isSAO_) {
     isPlayGame = false;
+    if (pendingSong_) StartSong();  // every note spawned before the music was due
     StartWinGame();
+    return;
   }
+  // Last, so that camera steps begin on the tick after the music, as they always have.
+  StartSongWhenDue(tick);
+}
+
+void UIGameplayControll::StartSongWhenDue(float tick) {
+  if (!pendingSong_) return;
+  const AudioGameplayControll* audio = AudioGameplayControll::Ins;
+  const float held = audio != nullptr ? audio->OutputLagSeconds() : 0.0f;
+  // Half a tick early at most: the single-precision clock reaches 0 a hair below it.
+  if (timer_ + 0.5f * tick >= -audioOffset_ - held) StartSong();
+}
+
+void UIGameplayControll::StartSong() {
+  const int i = *pendingSong_;
+  pendingSong_.reset();
+  if (AudioGameplayControll* audio = AudioGameplayControll::Ins) {
+    audio->PlayAudioGame(i);
+  } else {
+    Log().Error("PlayAudio: no match audio; the song does not play");
+  }
+  isMoveCam = true;
+}
+
+// Notes in flight move with the clock's correction, so they keep meeting the buttons at their
+// chart time; the camera clock moves with it too.
+void UIGameplayControll::FollowSong(float tick) {
+  const AudioGameplayControll* audio = AudioGameplayControll::Ins;
+  const std::optional<double> heard = audio != nullptr ? audio->SongPosition() : std::nullopt;
+  if (!heard) return;
+  const engine::Time& time = GetTime();
+  const double target =
+      MatchClock::Target(*heard, time.frameEndExact - time.timeExact, audioOffset_);
+  const float correction = MatchClock::Correction(timer_, target, tick);
+  if (correction == 0.0f) return;
+  timer_ += correction;
+  timerCam_ += correction;
+  if (objectPooler != nullptr) objectPooler->AdvanceArrows(correction);
 }
 
 void UIGameplayControll::SpawnArrow(bool isOpponent) {

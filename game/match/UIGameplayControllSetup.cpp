@@ -20,6 +20,7 @@
 #include "match/UIGameplayControll.h"
 #include "physics2d/BoxCollider2D.h"
 #include "prefs/PreferenceStore.h"
+#include "profile/AudioOffset.h"
 #include "services/AnalyticsService.h"
 #include "skeleton/SkeletonDataAsset.h"
 #include "ui/Image.h"
@@ -108,22 +109,47 @@ engine::Sequence UIGameplayControll::FirstLaunchSetUp() {
     return links.isCatalogLoaded() && (!links.isProfileLoaded || links.isProfileLoaded());
   }};
   co_await condition2;
-  RunAllSteps();
+  if (!links.currentChoice) {
+    Log().Error("UIGameplayControll: the screen router is not wired; the match can't start");
+    co_return;
+  }
+  const int i = links.currentChoice().currentSongIndex;
+  if (RunSetUpSteps(i)) {
+    // The song must not start late behind a running clock: the match waits for its tracks.
+    if (!IsSongAudioReady()) {
+      engine::WaitUntil decoded{[this] { return IsSongAudioReady(); }};
+      co_await decoded;
+    }
+    StartPlayGame(i);
+  }
   Show(LoadingUI, false);
 }
 
-bool UIGameplayControll::RunAllSteps() {
-  if (!links.currentChoice) {
-    Log().Error("UIGameplayControll: the screen router is not wired; the match can't start");
-    return false;
-  }
-  const int i = links.currentChoice().currentSongIndex;
+bool UIGameplayControll::RunSetUpSteps(int i) {
   return GetDataSong(i) && SetDataSong() && SetOtherVariable() && SetDataPlayGame() &&
-         ResetVariable(i) && StartPlayGame(i);
+         ResetVariable(i);
+}
+
+void UIGameplayControll::PrepareSongAudio(int i) {
+  if (AudioGameplayControll* audio = AudioGameplayControll::Ins) {
+    audio->PrepareAudioGame(i);
+  } else {
+    Log().Error("GetDataSong: no match audio; the song will not play");
+  }
+}
+
+bool UIGameplayControll::IsSongAudioReady() const {
+  return AudioGameplayControll::Ins == nullptr || AudioGameplayControll::Ins->IsAudioGameReady();
 }
 
 bool UIGameplayControll::GetDataSong(int i) {
-  if (CurGameMode() == GameMode::MixChar) return GetDataSongMixChar(i);
+  const bool read =
+      CurGameMode() == GameMode::MixChar ? GetDataSongMixChar(i) : GetDataSongNormal(i);
+  if (read) PrepareSongAudio(i);
+  return read;
+}
+
+bool UIGameplayControll::GetDataSongNormal(int i) {
   if (!links.loadSongInGamePlay || !links.currentChoice) {
     Log().Error("GetDataSong: the song catalog or the screen router is not wired");
     return false;
@@ -331,7 +357,10 @@ bool UIGameplayControll::ResetMatchState(int i, bool mix) {
   misses_ = 0;
   accuracy_ = 0.0f;
   sumNote_ = 0;
-  timer_ = -2.0f;
+  // The player's audio offset holds the whole match late by as much: the music still starts
+  // two seconds after step 6, when the clock reads minus the offset.
+  audioOffset_ = prefs != nullptr ? static_cast<float>(AudioOffset::Read(*prefs)) / 1000.0f : 0.0f;
+  timer_ = -2.0f - audioOffset_;
   timerCam_ = 0.0f;
   isMoveCam = false;
   for (engine::Slider* bar : {slider, pvpSlider}) {
@@ -383,7 +412,7 @@ bool UIGameplayControll::StartPlayGame(int i) {
   isSA_ = true;
   isSAO_ = !dataSongOpponent2->empty();
   Show(GamePlayParent, true);
-  StartSequence(PlayAudio(i));
+  PlayAudio(i);
   Show(LoadingUI, false);
   const std::string id = SongId(i);
   Log().Info("level_start_" + id);
@@ -396,14 +425,8 @@ bool UIGameplayControll::StartPlayGame(int i) {
   return true;
 }
 
-engine::Sequence UIGameplayControll::PlayAudio(int i) {
-  co_await engine::WaitSeconds{2.0f};
-  if (AudioGameplayControll* audio = AudioGameplayControll::Ins) {
-    audio->PlayAudioGame(i);
-  } else {
-    Log().Error("PlayAudio: no match audio; the song does not play");
-  }
-  isMoveCam = true;
+void UIGameplayControll::PlayAudio(int i) {
+  pendingSong_ = i;
 }
 
 std::string UIGameplayControll::SongId(int index) const {

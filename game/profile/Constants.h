@@ -22,6 +22,8 @@ struct Constants {
   // Prefix of "NUM_ADS_UNLOCK_SKIN_BOY_" + id and the like.
   static constexpr std::string_view NUM_ADS_UNLOCK_SKIN = "NUM_ADS_UNLOCK_SKIN";
   static constexpr std::string_view FIRST_OPEN_SHOP = "FIRST_OPEN_SHOP";
+  // The player's audio offset in milliseconds (AudioOffset), a setting of our own.
+  static constexpr std::string_view AUDIO_OFFSET_MS = "AUDIO_OFFSET_MS";
   // Seconds between free spins.
   static constexpr int FREE_REWARD_COUNT_DOWN_TIME = 7200;
 

@@ -13,8 +13,8 @@ class DataManager;
 class UICoinBarControll;
 class UISettingControll;
 
-// Lays out the settings overlay (four switches, a close button, a turning decoration) and the
-// coin bars of the menu panels, and binds their buttons.
+// Lays out the settings overlay (four switches, the audio offset with its calibration, a close
+// button, a turning decoration) and the coin bars of the menu panels, and binds their buttons.
 class SettingsPanelBuilder {
  public:
   // Hidden until the router shows it.

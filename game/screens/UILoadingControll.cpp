@@ -89,6 +89,14 @@ engine::Sequence UILoadingControll::PlayGameStep3() {
     Fail("done PlayGameStep3 - PlayGame");
     co_return;
   }
+  if (!driver->IsSongAudioReady()) {
+    engine::WaitUntil decoded{[] {
+      return UIGameplayControll::Ins == nullptr || UIGameplayControll::Ins->IsSongAudioReady();
+    }};
+    co_await decoded;
+    driver = UIGameplayControll::Ins;
+    if (driver == nullptr) co_return;
+  }
   // Starting the match hides this panel, which ends the chain.
   if (!driver->StartPlayGame(SongIndex())) {
     Fail("done PlayGameStep3 - PlayGame");

@@ -19,7 +19,8 @@ namespace game {
 // The loading panel over the match screen. Every time it is shown it spreads the match driver's
 // six set-up steps over a filling bar: 4.5 s to 0.2, then one step per 0.5 s tween (0.65, 0.7,
 // 0.75, 0.8, 1.0) and the match start, which hides the panel. On the very first match the driver
-// runs the set-up itself; the panel then only records that the first match has begun.
+// runs the set-up itself; the panel then only records that the first match has begun. The match
+// start waits, behind the full bar, until the song's tracks (decoding since step 1) are ready.
 //
 // A step that fails stops the chain where it is: the bar keeps its value and the player gets
 // `errorPanel` with a way back to the menus.

@@ -4,7 +4,9 @@
 #include "core/GameObject.h"
 #include "core/Logger.h"
 #include "prefs/PreferenceStore.h"
+#include "profile/AudioOffset.h"
 #include "ui/Image.h"
+#include "ui/Text.h"
 
 namespace game {
 
@@ -27,6 +29,29 @@ void UISettingControll::OnEnable() {
   ShowLook(SE, prefs->GetInt(kSoundKey, 1) != 0);
   ShowLook(VIB, prefs->GetInt(kVibrationKey, 0) != 0);
   ShowLook(OPPN, prefs->GetInt(kOpponentNotesKey, 1) != 0);
+  ShowAudioOffset();
+}
+
+void UISettingControll::ChangeAudioOffset(int steps) {
+  if (prefs != nullptr)
+    AudioOffset::Write(*prefs, AudioOffset::Read(*prefs) + steps * AudioOffset::kStep);
+  ShowAudioOffset();
+  Click();
+}
+
+void UISettingControll::ShowAudioOffset() {
+  if (offsetText == nullptr || prefs == nullptr) return;
+  const int ms = AudioOffset::Read(*prefs);
+  offsetText->text = (ms > 0 ? "+" : "") + std::to_string(ms) + " ms";
+}
+
+void UISettingControll::OpenCalibration() {
+  Click();
+  if (calibrationPanel == nullptr) {
+    Log().Error("UISettingControll: no calibration panel is wired");
+    return;
+  }
+  calibrationPanel->SetActive(true);
 }
 
 void UISettingControll::ChangeStatusBGM() {

@@ -7,8 +7,11 @@
 #include "core/Math.h"
 
 namespace engine {
+class Button;
+class GameObject;
 class Image;
 class PreferenceStore;
+class Text;
 struct Sprite;
 }  // namespace engine
 
@@ -16,7 +19,8 @@ namespace game {
 
 // The settings panel: four on/off switches kept in the store, which the menu music, the interface
 // sounds, the vibration and the opponent's notes read on every use. The panel only writes them;
-// the music is the one switch that takes effect at once, through the audio manager.
+// the music is the one switch that takes effect at once, through the audio manager. Below them,
+// the audio offset (AudioOffset) with its - / + buttons and the way to its calibration.
 class UISettingControll : public engine::Component {
  public:
   static constexpr const char* kFirstKey = "first";
@@ -35,6 +39,18 @@ class UISettingControll : public engine::Component {
   engine::Image* VIB = nullptr;
   engine::Image* OPPN = nullptr;
   engine::PreferenceStore* prefs = nullptr;
+  engine::Text* offsetText = nullptr;
+  engine::Button* offsetDownButton = nullptr;
+  engine::Button* offsetUpButton = nullptr;
+  engine::Button* calibrateButton = nullptr;
+  engine::GameObject* calibrationPanel = nullptr;
+
+  // Moves the audio offset by `steps` of AudioOffset::kStep within its range, shows it, clicks.
+  void ChangeAudioOffset(int steps);
+  // Shows the stored offset ("+40 ms").
+  void ShowAudioOffset();
+  // Clicks and opens the calibration over the panel.
+  void OpenCalibration();
 
   // Each flips its key (zero against non-zero), shows the new look, then clicks.
   void ChangeStatusBGM();

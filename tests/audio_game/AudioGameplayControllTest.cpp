@@ -73,6 +73,32 @@ TEST_F(AudioGameplayControllTest, TracksStartTogetherFromZeroAlsoAfterAPausePart
   EXPECT_FALSE(player->audioLyrics->IsPlaying());
 }
 
+// The loading steps prepare the song; starting it then decodes nothing, a second preparation of
+// the same files keeps what was decoded, and a song nobody prepared is decoded at the start
+// with a warning.
+TEST_F(AudioGameplayControllTest, PreparedTracksStartWithoutDecodingAndUnpreparedOnesWarn) {
+  ASSERT_TRUE(control->PrepareAudioGame(0));
+  EXPECT_TRUE(control->IsAudioGameReady());
+  const int decoded = audio->ClipsDecoded();
+  EXPECT_EQ(player->audioBeast->Clip(), nullptr) << "preparing must not touch the tracks";
+  control->PlayAudioGame(0);
+  ExpectTracksAt(0.0f);
+  EXPECT_EQ(player->audioBeast->Clip()->Name(), "beat");
+  ASSERT_TRUE(control->PrepareAudioGame(0));
+  control->PlayAudioGame(0);
+  EXPECT_EQ(audio->ClipsDecoded(), decoded);
+  EXPECT_EQ(engine.Log().CountCapturedContaining(engine::LogLevel::Warning, "not prepared"), 0);
+
+  WriteWav("songs/other/beat.wav", 3.0f);
+  control->loadSongTracks = [](int) {
+    return std::optional<SongTracks>({"songs/other/beat.wav", "songs/tutorial/voice.wav"});
+  };
+  control->PlayAudioGame(1);
+  EXPECT_NEAR(player->audioBeast->Clip()->Length(), 3.0f, 1e-3f);
+  EXPECT_EQ(audio->ClipsDecoded(), decoded + 1) << "only the new file decodes";
+  EXPECT_EQ(engine.Log().CountCapturedContaining(engine::LogLevel::Warning, "not prepared"), 1);
+}
+
 TEST_F(AudioGameplayControllTest, ASongWithoutAVoiceTrackKeepsThePreviousVoiceClip) {
   control->PlayAudioGame(0);
   WriteWav("songs/solo/beat.wav", 4.0f);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../audio/WavFile.h"
 #include "assets/AssetDatabase.h"
 #include "audio/AudioClip.h"
 #include "audio/AudioEvent.h"
@@ -55,24 +56,7 @@ class MatchAudioFixture : public ::testing::Test {
   void WriteWav(const std::string& path, float seconds) const {
     const auto file = content / path;
     std::filesystem::create_directories(file.parent_path());
-    const auto frames = static_cast<std::uint32_t>(seconds * kRate);
-    std::ofstream out(file, std::ios::binary);
-    auto u32 = [&out](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&out](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    out.write("RIFF", 4);
-    u32(36 + frames * 2);
-    out.write("WAVEfmt ", 8);
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(kRate);
-    u32(kRate * 2);
-    u16(2);
-    u16(16);
-    out.write("data", 4);
-    u32(frames * 2);
-    const std::vector<char> silence(frames * 2, 0);
-    out.write(silence.data(), static_cast<std::streamsize>(silence.size()));
+    WriteSilentWav(file, seconds, kRate);
   }
 
   engine::AudioSource& Source(const std::string& name) {

@@ -5,7 +5,9 @@
 //
 // The match starts when the start-up and loading chain are done, which the test cannot fix in
 // advance: it reads the start from the analytics file (the same real clock the timed flags use)
-// and picks a screenshot time in a stretch of the chart where a note is always falling.
+// and picks a screenshot time in a stretch of the chart where a note is always falling. The
+// match clock follows the sound card, so where the notes are is read from the clock the game
+// logs with its screenshot.
 #include <gtest/gtest.h>
 #include <stb_image.h>
 #include <unistd.h>
@@ -30,7 +32,8 @@ namespace fs = std::filesystem;
 
 const fs::path kContent = SINGBACK_CONTENT_DIR;
 // Notes of both sides every 0.6 s from 24 s to 33 s of the song, no holds: any moment in it has
-// a note in flight. Aimed at its middle; the start-up may move it by seconds either way.
+// a note in flight, though not always in the open part of the lanes. Aimed at its middle; the
+// start-up may move it by seconds either way.
 constexpr double kAimedSongTime = 28.5;
 constexpr double kUsualMatchStart = 7.4;
 constexpr double kSongDelay = 2.0;  // the tracks start this long after the match
@@ -120,6 +123,18 @@ Chart ReadChart(const fs::path& file) {
   return chart;
 }
 
+// The match clock the game logged when it took its screenshot.
+std::optional<double> ScreenshotClock(const fs::path& log) {
+  static constexpr std::string_view kLine = "Match clock at the screenshot: ";
+  std::ifstream in(log);
+  std::string line;
+  while (std::getline(in, line)) {
+    const auto at = line.find(kLine);
+    if (at != std::string::npos) return std::stod(line.substr(at + kLine.size()));
+  }
+  return std::nullopt;
+}
+
 // Real seconds at which the match started, from the analytics events of the run.
 std::optional<double> MatchStart(const fs::path& events) {
   std::ifstream in(events);
@@ -159,18 +174,19 @@ class DesktopRunTest : public testing::Test {
     std::snprintf(quit, sizeof quit, "%.3f", r.screenshotAt + 1.0);
     char shot[32];
     std::snprintf(shot, sizeof shot, "%.3f", r.screenshotAt);
-    // A short disk delay lets the audio thread write faster than real time, so the two
-    // seconds before the song are a stretch of silence far longer than any in the music. In a
-    // sanitizer build the video drivers' own leftovers must not fail the game's exit status.
+    // A disk delay of about one buffer (512 frames at 48 kHz) keeps the audio thread at the
+    // pace of a sound card, which the match clock follows. In a sanitizer build the video
+    // drivers' own leftovers must not fail the game's exit status.
     const std::string command =
         "ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=disk "
-        "SDL_DISKAUDIODELAY=1 SDL_DISKAUDIOFILE='" +
+        "SDL_DISKAUDIODELAY=10 SDL_DISKAUDIOFILE='" +
         audio.string() + "' '" + SINGBACK_EXE + "' --autoplay --song Tutorial --difficulty 1 " +
         "--data-dir '" + (r.folder / "data").string() + "' --screenshot " + shot + " '" +
         (r.folder / "shot.png").string() + "' --quit-after " + quit + " >'" +
         (r.folder / "log.txt").string() + "' 2>&1";
     r.status = std::system(command.c_str());
     r.start = MatchStart(r.folder / "data" / "analytics.jsonl");
+    r.screenshotClock = ScreenshotClock(r.folder / "log.txt");
     r.image = LoadPng(r.folder / "shot.png");
     if (fs::exists(audio)) {
       r.samples.resize(fs::file_size(audio) / sizeof(float));
@@ -221,6 +237,7 @@ class DesktopRunTest : public testing::Test {
     double screenshotAt = 0.0;
     int status = -1;
     std::optional<double> start;
+    std::optional<double> screenshotClock;
     std::optional<Image> image;
     std::vector<float> samples;
   };
@@ -248,7 +265,8 @@ TEST_F(DesktopRunTest, TheFourLaneButtonsShowTheirArrowsOnTheButtonRow) {
 TEST_F(DesktopRunTest, NotesFallInTheirLanesWhereTheMatchClockPutsThem) {
   ASSERT_TRUE(run_->start.has_value()) << "the match start is not in the analytics events";
   const Chart chart = ReadChart(kContent / "songs/Tutorial/Tutorial.json");
-  const double songTime = run_->screenshotAt - *run_->start - kSongDelay;
+  ASSERT_TRUE(run_->screenshotClock.has_value()) << "the game logged no match clock with its shot";
+  const double songTime = *run_->screenshotClock;
   ASSERT_GT(songTime, 24.0) << "the match started unusually late; the aimed stretch was missed";
   ASSERT_LT(songTime, 33.0) << "the match started unusually early; the aimed stretch was missed";
   // Canvas pixels a second: the lanes' own rule for the chart's speed.
@@ -304,7 +322,10 @@ TEST_F(DesktopRunTest, NotesFallInTheirLanesWhereTheMatchClockPutsThem) {
       }
     }
   }
-  EXPECT_GT(expected, 0) << "no note was due in the open part of the lanes";
+  // The clock follows the sound card, whose pace is not the wall clock's, so the picture may be
+  // taken while no note crosses the open part (a note every 0.6 s, the part 0.4 s of fall): it
+  // then shows that no note colour is there at all.
+  RecordProperty("notes_due_in_the_open_part", expected);
 }
 
 TEST_F(DesktopRunTest, TheHealthBarShowsTheOpponentsLeadFromTheLeftAndThePlayersShareAfter) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "TutorialMatch.h"
 #include "audio/AudioDevice.h"
 #include "audio/AudioEvent.h"
 #include "audio/AudioSystem.h"
@@ -72,13 +73,7 @@ class MatchTracksStartTest : public testing::Test {
     engine.Rng().Seed(5);
     game::GameSystems::SetUp(engine, {SINGBACK_CONTENT_DIR, nullptr, nullptr, {}});
     device = engine.GetSystem<engine::AudioSystem>()->HeadlessDevice();
-    game::SampleSceneSettings settings;
-    settings.isAutoPlay = true;
-    settings.startMatch = game::StartMatch{"Tutorial", 1, game::GameMode::Normal};
-    engine.RegisterScene("SampleScene", [this, settings](engine::Engine& e) {
-      scene = game::SampleSceneBuilder::Build(e, settings);
-    });
-    engine.LoadScene("SampleScene");
+    LoadTutorialMatch(engine, scene);
     engine.Step(kFrame);
   }
 

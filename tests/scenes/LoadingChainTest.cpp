@@ -6,6 +6,10 @@
 
 #include "assets/AssetDatabase.h"
 #include "audio/AudioDevice.h"
+#include "audio/AudioGamePlay.h"
+#include "audio/AudioGameplayControll.h"
+#include "audio/AudioSource.h"
+#include "audio/AudioSystem.h"
 #include "core/Engine.h"
 #include "core/GameObject.h"
 #include "match/UIGameplayControll.h"
@@ -110,3 +114,47 @@ TEST_F(LoadingChainTest, FirstLaunchGoesStraightIntoSongZeroAndNeverShowsHome) {
 }
 
 }  // namespace
+
+// The song's record is read and its tracks decoded during the loading steps: the tick that
+// starts the music reads and decodes nothing, and a replay of the same song decodes nothing.
+TEST_F(LoadingChainTest, TheTracksDecodeWhileLoadingAndTheSongStartsWithoutReadingAnything) {
+  store->SetInt("firsttime", 1);
+  Build();
+  const auto* audio = engine.GetSystem<engine::AudioSystem>();
+  game::AudioGameplayControll& control = *game::AudioGameplayControll::Ins;
+  int reads = 0;
+  control.loadSongTracks = [inner = control.loadSongTracks, &reads](int index) {
+    ++reads;
+    return inner(index);
+  };
+  const engine::AudioSource& beat = *game::AudioGamePlay::Ins->audioBeast;
+  // Up to the frame of the start step, the last of the loading chain.
+  auto playToTheStart = [&] {
+    const int starts = engine.Log().CountCaptured("done PlayGameStep3 - PlayGame");
+    for (int frame = 0; frame < 60 * 12; ++frame) {
+      engine.Step(1.0f / 60.0f);
+      if (engine.Log().CountCaptured("done PlayGameStep3 - PlayGame") > starts) return;
+    }
+    ADD_FAILURE() << "the match never started";
+  };
+  const int decodedAtHome = audio->ClipsDecoded();
+  scene.router->ActiveGamePlayUI();
+  playToTheStart();
+  EXPECT_EQ(reads, 1);
+  EXPECT_EQ(audio->ClipsDecoded() - decodedAtHome, 2) << "both tracks decode while loading";
+  EXPECT_FALSE(beat.IsPlaying());
+
+  const int decodedAtStart = audio->ClipsDecoded();
+  engine.StepSeconds(2.5f, 1.0f / 60.0f);
+  ASSERT_TRUE(beat.IsPlaying()) << "the song did not start";
+  EXPECT_EQ(reads, 1);
+  EXPECT_EQ(audio->ClipsDecoded(), decodedAtStart);
+  EXPECT_EQ(engine.Log().CountCapturedContaining(engine::LogLevel::Warning, "not prepared"), 0);
+
+  scene.driver->Replay();
+  playToTheStart();
+  engine.StepSeconds(2.5f, 1.0f / 60.0f);
+  EXPECT_TRUE(beat.IsPlaying());
+  EXPECT_EQ(reads, 2);
+  EXPECT_EQ(audio->ClipsDecoded(), decodedAtStart) << "a replay decoded its tracks again";
+}

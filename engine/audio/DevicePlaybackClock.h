@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <mutex>
+
+namespace engine {
+
+// Where the listener is in the mix of a device that pulls buffers on a thread of its own.
+//
+// Every pull stamps its wall time and the mix frames rendered so far. The frames just rendered
+// wait behind `latencyFrames` still queued in the device (what SDL grants as its buffer), so at
+// the stamp the listener hears the frame `latencyFrames + frames` behind the render; between
+// pulls the heard frame moves on with the wall clock and never passes what was rendered, so a
+// device that stops pulling (an underrun, a closed lid) stops the heard position too.
+// Thread-safe: the device thread stamps, the game thread reads.
+class DevicePlaybackClock {
+ public:
+  DevicePlaybackClock(int sampleRate, int latencyFrames);
+
+  // Device thread: a buffer of `frames` was just rendered at `wallSeconds`; `renderedTotal`
+  // includes it.
+  void OnBufferRendered(double wallSeconds, std::int64_t renderedTotal, int frames);
+  // Mix frames heard by `wallSeconds` (0 before the first buffer).
+  double HeardFrames(double wallSeconds) const;
+  void SetLatencyFrames(int frames);
+
+ private:
+  const int sampleRate_;
+  mutable std::mutex mutex_;
+  int latencyFrames_;
+  bool stamped_ = false;
+  double stampSeconds_ = 0.0;
+  std::int64_t renderedTotal_ = 0;
+  int bufferFrames_ = 0;
+};
+
+}  // namespace engine
