@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "camera/Camera.h"
 #include "core/Logger.h"
@@ -33,6 +34,15 @@ void UnitQuad(GeometryBatch& out) {
   out.Add({0, 1}, Color::White(), {0, 0});
   out.Triangle(0, 1, 2);
   out.Triangle(0, 2, 3);
+}
+
+// A colour as 0xRRGGBBAA, for the text cache's outlined strings (fully opaque: the draw applies
+// the text's transparency).
+std::uint32_t Rgba(Color c) {
+  const auto byte = [](float v) {
+    return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+  };
+  return byte(c.r) << 24 | byte(c.g) << 16 | byte(c.b) << 8 | 0xFFu;
 }
 
 TextCache::LineAlign LineAlignOf(TextAlignment a) {
@@ -157,8 +167,18 @@ void SdlRenderer::DrawText(const TextItem& text, DrawSpace space, const Frame& f
   const float canvasWidth = Length(text.corners[1] - text.corners[0]);
   const float outputPerCanvas = canvasWidth > 0.0f ? width / canvasWidth : 1.0f;
   const int pixelSize = static_cast<int>(std::lround(text.fontSize * outputPerCanvas));
-  const TextCache::Rendered r =
-      texts_.Get(text.text, pixelSize, static_cast<int>(width), LineAlignOf(text.alignment));
+  // An outlined text comes in its own colours; only its transparency is applied at the draw.
+  TextCache::Outline outline;
+  Color tint = text.color;
+  if (text.outlineWidth > 0.0f && text.outlineColor.a > 0.0f) {
+    outline.pixels =
+        std::max(1, static_cast<int>(std::lround(text.outlineWidth * outputPerCanvas)));
+    outline.fill = Rgba(text.color);
+    outline.rim = Rgba(text.outlineColor);
+    tint = {1.0f, 1.0f, 1.0f, text.color.a};
+  }
+  const TextCache::Rendered r = texts_.Get(text.text, pixelSize, static_cast<int>(width),
+                                           LineAlignOf(text.alignment), outline);
   if (r.texture == nullptr) return;
 
   const Vec2 ux = right * (1.0f / width);
@@ -179,33 +199,14 @@ void SdlRenderer::DrawText(const TextItem& text, DrawSpace space, const Frame& f
   }
   const float y = (height - h) * VerticalPlace(text.alignment);
   const Vec2 origin = bl + ux * x + uy * y;
-  const auto quad = [&](Vec2 at, Color color) {
-    local_.Clear();
-    local_.Add(at, Color::White(), {0, 1});
-    local_.Add(at + ux * w, Color::White(), {1, 1});
-    local_.Add(at + ux * w + uy * h, Color::White(), {1, 0});
-    local_.Add(at + uy * h, Color::White(), {0, 0});
-    local_.Triangle(0, 1, 2);
-    local_.Triangle(0, 2, 3);
-    Submit(local_, color, r.texture);
-  };
-  // The outline is the same glyphs in the rim colour, offset all around underneath.
-  if (text.outlineWidth > 0.0f && text.outlineColor.a > 0.0f) {
-    const float d = text.outlineWidth * outputPerCanvas;
-    constexpr float kDiagonal = 0.7071f;
-    const Vec2 offsets[8] = {{1, 0},
-                             {-1, 0},
-                             {0, 1},
-                             {0, -1},
-                             {kDiagonal, kDiagonal},
-                             {-kDiagonal, kDiagonal},
-                             {kDiagonal, -kDiagonal},
-                             {-kDiagonal, -kDiagonal}};
-    Color rim = text.outlineColor;
-    rim.a *= text.color.a;
-    for (const Vec2 o : offsets) quad(origin + ux * (o.x * d) + uy * (o.y * d), rim);
-  }
-  quad(origin, text.color);
+  local_.Clear();
+  local_.Add(origin, Color::White(), {0, 1});
+  local_.Add(origin + ux * w, Color::White(), {1, 1});
+  local_.Add(origin + ux * w + uy * h, Color::White(), {1, 0});
+  local_.Add(origin + uy * h, Color::White(), {0, 0});
+  local_.Triangle(0, 1, 2);
+  local_.Triangle(0, 2, 3);
+  Submit(local_, tint, r.texture);
 }
 
 void SdlRenderer::DrawMesh(const MeshItem& mesh, DrawSpace space, const Frame& frame) {

@@ -39,9 +39,9 @@ TTF_Font* TextCache::FontOfSize(int pixelSize) {
 }
 
 TextCache::Rendered TextCache::Get(const std::string& text, int pixelSize, int wrapWidth,
-                                   LineAlign align) {
+                                   LineAlign align, Outline outline) {
   if (text.empty() || pixelSize <= 0) return {};
-  Key key{text, std::min(pixelSize, kMaxPixelSize), std::max(wrapWidth, 0), align};
+  Key key{text, std::min(pixelSize, kMaxPixelSize), std::max(wrapWidth, 0), align, outline};
   auto it = entries_.find(key);
   if (it == entries_.end()) it = entries_.emplace(key, Render(key)).first;
   it->second.lastUsed = frame_;
@@ -49,15 +49,35 @@ TextCache::Rendered TextCache::Get(const std::string& text, int pixelSize, int w
 }
 
 TextCache::Entry TextCache::Render(const Key& key) {
-  const auto& [text, size, wrap, align] = key;
+  const auto& [text, size, wrap, align, outline] = key;
   TTF_Font* font = FontOfSize(size);
   if (font == nullptr) return {};
   TTF_SetFontWrappedAlign(font, align == LineAlign::Left     ? TTF_WRAPPED_ALIGN_LEFT
                                 : align == LineAlign::Center ? TTF_WRAPPED_ALIGN_CENTER
                                                              : TTF_WRAPPED_ALIGN_RIGHT);
-  const SDL_Color white{255, 255, 255, 255};
-  sdl::Surface surface(
-      TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(wrap)));
+  const auto colour = [](std::uint32_t rgba) {
+    return SDL_Color{static_cast<Uint8>(rgba >> 24), static_cast<Uint8>(rgba >> 16),
+                     static_cast<Uint8>(rgba >> 8), static_cast<Uint8>(rgba)};
+  };
+  const auto render = [&](SDL_Color c) {
+    return sdl::Surface(
+        TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), c, static_cast<Uint32>(wrap)));
+  };
+  sdl::Surface surface;
+  if (outline.pixels > 0) {
+    // The rim is the glyphs grown by the outline; the fill goes on top, inset by as much.
+    TTF_SetFontOutline(font, outline.pixels);
+    surface = render(colour(outline.rim));
+    TTF_SetFontOutline(font, 0);
+    sdl::Surface fill = render(colour(outline.fill));
+    if (surface != nullptr && fill != nullptr) {
+      SDL_SetSurfaceBlendMode(fill.get(), SDL_BLENDMODE_BLEND);
+      SDL_Rect at{outline.pixels, outline.pixels, fill->w, fill->h};
+      SDL_BlitSurface(fill.get(), nullptr, surface.get(), &at);
+    }
+  } else {
+    surface = render({255, 255, 255, 255});
+  }
   if (surface == nullptr) {
     log_.Warning("Text \"" + text + "\" not drawn: " + TTF_GetError());
     return {};

@@ -59,7 +59,7 @@ constexpr engine::Color kScreenColour{0.12f, 0.1f, 0.2f, 1.0f};
 constexpr engine::Color kOverlayColour{0.05f, 0.05f, 0.1f, 0.92f};
 // Below every character's sorting order, song layers included.
 constexpr int kBackgroundOrder = -1000;
-constexpr float kBackgroundScale = 1.18f;
+constexpr float kBackgroundScale = 1.12f;
 
 // What every part of the build shares.
 struct Build {
