@@ -28,7 +28,7 @@ class LuckySpinAnim : public engine::Component {
   int round = 12;
   float additionAngle = 14.0f;
   engine::Ease ease = engine::Ease::OutCirc;
-  int timeSpin = 0;          // turns played since this component was made
+  int timeSpin = 0;           // turns played since this component was made
   float currentAngle = 0.0f;  // segment angle of the last turn's segment
 
   // `finish` (may be empty) runs once the wheel has settled.

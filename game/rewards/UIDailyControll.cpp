@@ -50,7 +50,8 @@ void UIDailyControll::Setup() {
 
 void UIDailyControll::XBtn() {
   if (AudioManager::Ins != nullptr) AudioManager::Ins->PlayAudio("click");
-  if (AdManager::Instance != nullptr) AdManager::Instance->ShowInterstitialAd("Click Show Interstitial");
+  if (AdManager::Instance != nullptr)
+    AdManager::Instance->ShowInterstitialAd("Click Show Interstitial");
   GetGameObject().SetActive(false);
   if (onClose) onClose();
 }

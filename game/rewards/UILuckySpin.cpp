@@ -3,8 +3,8 @@
 #include "assets/AssetDatabase.h"
 #include "audio/AudioManager.h"
 #include "core/GameObject.h"
-#include "core/Random.h"
 #include "core/Logger.h"
+#include "core/Random.h"
 #include "panels/RewardedVideo.h"
 #include "profile/Constants.h"
 #include "profile/DataManager.h"
@@ -53,7 +53,8 @@ int UILuckySpin::PrizeIndexFor(const std::vector<SpinData>& records, float r) {
 }
 
 void UILuckySpin::Start() {
-  if (freeSpinButton != nullptr) freeSpinButton->onClick.AddListener([this] { OnSpinButtonClick(); });
+  if (freeSpinButton != nullptr)
+    freeSpinButton->onClick.AddListener([this] { OnSpinButtonClick(); });
   if (videoSpinButton != nullptr) {
     videoSpinButton->onClick.AddListener([this] { OnAdSpinButtonClick(); });
   }

@@ -31,18 +31,18 @@ UIDailyItemControll& Tile(engine::GameObject& panel, int index, DataManager* pro
   auto& item = tile.AddComponent<UIDailyItemControll>();
   item.profile = profile;
   item.assets = assets;
-  item.dayText = &RewardOverlay::InkLabel(tile, "DayText", "DAY", {0.0f, 112.0f, 0.0f},
-                                          {260.0f, 60.0f}, 46);
+  item.dayText =
+      &RewardOverlay::InkLabel(tile, "DayText", "DAY", {0.0f, 112.0f, 0.0f}, {260.0f, 60.0f}, 46);
 
   // The prize: coins (icon and number), or the picture of a skin.
   engine::GameObject& coin = tile.CreateChild("Coin");
   coin.localPosition = {0.0f, 18.0f, 0.0f};
   coin.localScale = {0.72f, 0.72f, 1.0f};
   item.coin = &coin;
-  item.coinIcon = &RewardOverlay::Picture(coin, "CoinIcon", assets, "prize_coin_small", {},
-                                          {120.0f, 120.0f});
-  item.coinNum = &RewardOverlay::InkLabel(tile, "CoinNum", "0", {0.0f, -62.0f, 0.0f},
-                                          {260.0f, 56.0f}, 52);
+  item.coinIcon =
+      &RewardOverlay::Picture(coin, "CoinIcon", assets, "prize_coin_small", {}, {120.0f, 120.0f});
+  item.coinNum =
+      &RewardOverlay::InkLabel(tile, "CoinNum", "0", {0.0f, -62.0f, 0.0f}, {260.0f, 56.0f}, 52);
   engine::GameObject& skin = tile.CreateChild("Skin");
   skin.localPosition = {0.0f, -10.0f, 0.0f};
   item.demoAnim =

@@ -19,13 +19,12 @@ namespace game {
 namespace {
 
 constexpr int kSegments = 8;
-constexpr float kWheelArt = 780.0f;   // the wheel sprite's native size
-constexpr float kWheelScale = 0.8f;   // as drawn on the canvas
+constexpr float kWheelArt = 780.0f;     // the wheel sprite's native size
+constexpr float kWheelScale = 0.8f;     // as drawn on the canvas
 constexpr float kLabelRadius = 232.0f;  // in wheel pixels, between hub and rim
 constexpr engine::Vec3 kWheelCentre{-360.0f, 0.0f, 0.0f};
 
-UILuckySpinItem& SegmentLabel(engine::GameObject& wheel, int index,
-                              engine::AssetDatabase* assets) {
+UILuckySpinItem& SegmentLabel(engine::GameObject& wheel, int index, engine::AssetDatabase* assets) {
   const float degrees = LuckySpinPanelBuilder::kPointerDegrees + 45.0f * static_cast<float>(index);
   const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
   engine::GameObject& slot = wheel.CreateChild("items." + std::to_string(index));
@@ -36,8 +35,8 @@ UILuckySpinItem& SegmentLabel(engine::GameObject& wheel, int index,
   engine::GameObject& holder = slot.CreateChild("IconHolder");
   holder.localPosition = {0.0f, 34.0f, 0.0f};
   holder.localScale = {0.6f, 0.6f, 1.0f};
-  item.icon = &RewardOverlay::Picture(holder, "Icon", assets, "prize_coin_small", {},
-                                      {120.0f, 120.0f});
+  item.icon =
+      &RewardOverlay::Picture(holder, "Icon", assets, "prize_coin_small", {}, {120.0f, 120.0f});
   item.numText =
       &RewardOverlay::InkLabel(slot, "NumText", "0", {0.0f, -48.0f, 0.0f}, {180.0f, 54.0f}, 44);
   return item;
@@ -67,13 +66,13 @@ UILuckySpin& LuckySpinPanelBuilder::Build(engine::GameObject& canvas, DataManage
                          {0.0f, kWheelArt / 2.0f + 10.0f, 0.0f}, {120.0f, 150.0f});
 
   constexpr float kRight = 430.0f;
-  spin.freeSpinButton = &RewardOverlay::PictureButton(panel, "freeSpinButton", assets,
-                                                      "button_spin", "FREE SPIN",
-                                                      {kRight, 150.0f, 0.0f}, {460.0f, 150.0f});
+  spin.freeSpinButton =
+      &RewardOverlay::PictureButton(panel, "freeSpinButton", assets, "button_spin", "FREE SPIN",
+                                    {kRight, 150.0f, 0.0f}, {460.0f, 150.0f});
   engine::GameObject& freeButton = spin.freeSpinButton->GetGameObject();
   engine::GameObject& tag = RewardOverlay::Picture(freeButton, "freeImage", assets, "tag_free",
                                                    {190.0f, 70.0f, 0.0f}, {150.0f, 70.0f})
-                               .GetGameObject();
+                                .GetGameObject();
   RewardOverlay::InkLabel(tag, "Label", "FREE", {0.0f, 2.0f, 0.0f}, {150.0f, 60.0f}, 38).color = {
       1.0f, 0.31f, 0.55f, 1.0f};
   spin.freeImage = &tag;
@@ -87,9 +86,9 @@ UILuckySpin& LuckySpinPanelBuilder::Build(engine::GameObject& canvas, DataManage
       &RewardOverlay::InkLabel(wait, "Time", "02:00:00", {165.0f, 0.0f, 0.0f}, {200.0f, 56.0f}, 42);
   timer.countDownText->color = {1.0f, 0.86f, 0.3f, 1.0f};
   spin.freeSpinCountDown = &timer;
-  spin.videoSpinButton = &RewardOverlay::PictureButton(panel, "videoSpinButton", assets,
-                                                       "button_video", "    SPIN",
-                                                       {kRight, -140.0f, 0.0f}, {460.0f, 150.0f});
+  spin.videoSpinButton =
+      &RewardOverlay::PictureButton(panel, "videoSpinButton", assets, "button_video", "    SPIN",
+                                    {kRight, -140.0f, 0.0f}, {460.0f, 150.0f});
   RewardOverlay::InkLabel(panel, "VideoHint", "Watch a video for an extra spin",
                           {kRight, -260.0f, 0.0f}, {640.0f, 50.0f}, 34);
   spin.backButton = &RewardOverlay::PictureButton(panel, "backButton", assets, "button_close", "",

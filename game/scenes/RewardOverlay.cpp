@@ -39,9 +39,9 @@ engine::Image& RewardOverlay::Picture(engine::GameObject& parent, const std::str
 }
 
 engine::Button& RewardOverlay::PictureButton(engine::GameObject& parent, const std::string& name,
-                                             engine::AssetDatabase* assets,
-                                             const std::string& stem, const std::string& label,
-                                             engine::Vec3 position, engine::Vec2 size) {
+                                             engine::AssetDatabase* assets, const std::string& stem,
+                                             const std::string& label, engine::Vec3 position,
+                                             engine::Vec2 size) {
   engine::Image& face = UiLayout::Box(parent, name, engine::Color::White(), position, size);
   face.sprite = UiSprite(assets, stem);
   if (!label.empty()) {

@@ -7,11 +7,11 @@
 
 #include "../profile_keys/TimeZoneScope.h"
 #include "RewardsFixture.h"
-#include "rewards/UIDailyControll.h"
-#include "ui/Text.h"
-#include "profile/Constants.h"
 #include "prefs/PreferenceStore.h"
+#include "profile/Constants.h"
+#include "rewards/UIDailyControll.h"
 #include "screens/UIControll.h"
+#include "ui/Text.h"
 
 namespace rewardstest {
 namespace {
@@ -113,11 +113,11 @@ TEST_F(DailyRewardTest, TheNextDayIsTheNextLocalCalendarDateAcrossClockChanges) 
 TEST_F(DailyRewardTest, AClockSetBackGivesNoClaimUntilThePassedDateIsPassedAgain) {
   utc = Utc(2024, 5, 10, 12);
   ASSERT_EQ(ClaimToday(), 0);
-  for (const auto& [when, offered] : std::vector<std::pair<std::int64_t, bool>>{
-           {Utc(2024, 5, 9, 12), false},
-           {Utc(2023, 12, 31, 23), false},
-           {Utc(2024, 5, 10, 23, 59), false},
-           {Utc(2024, 5, 11, 0, 1), true}}) {
+  for (const auto& [when, offered] :
+       std::vector<std::pair<std::int64_t, bool>>{{Utc(2024, 5, 9, 12), false},
+                                                  {Utc(2023, 12, 31, 23), false},
+                                                  {Utc(2024, 5, 10, 23, 59), false},
+                                                  {Utc(2024, 5, 11, 0, 1), true}}) {
     utc = when;
     EXPECT_EQ(OfferedDay(), offered ? 1 : -1) << game::LocalClock::AtUtc(when).ToString();
     Press("closeButton");

@@ -40,7 +40,8 @@ class LuckySpinTest : public RewardsFixture {
   }
   // What segment `index` pays as the wheel shows it now: coins, or 0 for a skin.
   int ShownCoins(int index) const {
-    const game::SpinData& data = spin->spinRewardData->SpinPrizeData[static_cast<std::size_t>(index)];
+    const game::SpinData& data =
+        spin->spinRewardData->SpinPrizeData[static_cast<std::size_t>(index)];
     if (spin->curPrizeState[static_cast<std::size_t>(index)] == game::PrizeState::Fallback) {
       return data.FallbackPrizeValue;
     }
@@ -49,7 +50,8 @@ class LuckySpinTest : public RewardsFixture {
   // The angle of segment `index`'s label about the wheel's centre, in degrees 0-360.
   float SegmentAngle(int index) const {
     const engine::Vec3 centre = spin->spinAnim->GetGameObject().Position();
-    const engine::Vec3 at = spin->items[static_cast<std::size_t>(index)]->GetGameObject().Position();
+    const engine::Vec3 at =
+        spin->items[static_cast<std::size_t>(index)]->GetGameObject().Position();
     const float degrees =
         std::atan2(at.y - centre.y, at.x - centre.x) * 180.0f / std::numbers::pi_v<float>;
     return std::fmod(degrees + 360.0f, 360.0f);
@@ -144,13 +146,9 @@ TEST_F(LuckySpinTest, ThePrizeIsTheFirstSegmentWhoseThresholdIsReached) {
     records.push_back(record);
   }
   const float justBelowOne = std::nextafter(1.0f, 0.0f);
-  const std::vector<std::pair<float, int>> cases{{0.0f, 0},
-                                                 {0.5f, 0},
-                                                 {std::nextafter(0.5f, 1.0f), 1},
-                                                 {0.8f, 1},
-                                                 {0.99f, 6},
-                                                 {justBelowOne, 7},
-                                                 {1.0f, 7}};
+  const std::vector<std::pair<float, int>> cases{
+      {0.0f, 0},         {0.5f, 0}, {std::nextafter(0.5f, 1.0f), 1}, {0.8f, 1}, {0.99f, 6},
+      {justBelowOne, 7}, {1.0f, 7}};
   for (const auto& [r, index] : cases) {
     EXPECT_EQ(game::UILuckySpin::PrizeIndexFor(records, r), index) << "r = " << r;
   }
@@ -180,8 +178,9 @@ TEST_F(LuckySpinTest, TheWheelTurnsManyRoundsPastItsSegmentAndSettlesBack) {
     ASSERT_EQ(settled, before + 1);
     EXPECT_NEAR(wheel.Rotation() - previous, turn - 14.0f, 0.05f);
     previous = wheel.Rotation();
-    EXPECT_NEAR(std::remainder(previous - start - 5.9f + 45.0f * static_cast<float>(segment), 360.0f),
-                0.0f, 0.05f);
+    EXPECT_NEAR(
+        std::remainder(previous - start - 5.9f + 45.0f * static_cast<float>(segment), 360.0f), 0.0f,
+        0.05f);
   }
 }
 

@@ -37,8 +37,8 @@ void Coin(engine::Sprite& s, Vec2 c, float d) {
 // A coin seen edge-on, for stacks.
 void CoinEdge(engine::Sprite& s, Vec2 c, float w) {
   s.shapes.push_back(WithInk(Rounded(c, w, w * 0.26f, w * 0.13f, Hex("#f0a818")), Ink(), 4));
-  s.shapes.push_back(Rounded(c + Vec2{0, w * 0.04f}, w * 0.8f, w * 0.07f, w * 0.035f,
-                             Hex("#ffd75a")));
+  s.shapes.push_back(
+      Rounded(c + Vec2{0, w * 0.04f}, w * 0.8f, w * 0.07f, w * 0.035f, Hex("#ffd75a")));
 }
 
 engine::Sprite CoinSmall() {
@@ -96,9 +96,9 @@ engine::Sprite TodayGlow() {
 engine::Sprite ClaimedMark() {
   engine::Sprite s = SpriteWriter::Blank(130, 130);
   s.shapes.push_back(WithInk(Ellipse({65, 65}, 120, 120, Hex("#2fd67b")), Ink(), 7));
-  s.shapes.push_back(WithInk(Poly({{30, 70}, {44, 84}, {58, 68}, {94, 104}, {108, 90}, {58, 40}},
-                                  Hex("#ffffff")),
-                             Ink(), 5));
+  s.shapes.push_back(
+      WithInk(Poly({{30, 70}, {44, 84}, {58, 68}, {94, 104}, {108, 90}, {58, 40}}, Hex("#ffffff")),
+              Ink(), 5));
   return s;
 }
 
@@ -144,17 +144,17 @@ engine::Sprite Wheel() {
   for (int k = 0; k < 16; ++k) {
     const Vec2 p = OnCircle(c, (rim + inner) / 2, 90.0f + 22.5f * static_cast<float>(k));
     const bool lit = k % 2 == 0;
-    s.shapes.push_back(WithInk(Ellipse(p, 24, 24, lit ? Hex("#fff3b0") : Hex("#ffc928")), Ink(),
-                               3));
+    s.shapes.push_back(
+        WithInk(Ellipse(p, 24, 24, lit ? Hex("#fff3b0") : Hex("#ffc928")), Ink(), 3));
   }
   return s;
 }
 
 engine::Sprite Pointer() {
   engine::Sprite s = SpriteWriter::Blank(120, 150);
-  s.shapes.push_back(WithInk(Poly({{60, 6}, {110, 96}, {96, 128}, {60, 144}, {24, 128}, {10, 96}},
-                                  Hex("#ff3d5a")),
-                             Ink(), 7));
+  s.shapes.push_back(
+      WithInk(Poly({{60, 6}, {110, 96}, {96, 128}, {60, 144}, {24, 128}, {10, 96}}, Hex("#ff3d5a")),
+              Ink(), 7));
   s.shapes.push_back(Ellipse({60, 104}, 40, 40, Hex("#ffe1e6")));
   s.shapes.push_back(WithInk(Ellipse({60, 104}, 20, 20, Hex("#ff3d5a")), Ink(), 3));
   return s;
@@ -175,12 +175,12 @@ engine::Sprite RewardPanel() {
   s.shapes.push_back(Rounded({880, 420}, 1690, 760, 48, Hex("#3a2d6e")));
   s.shapes.push_back(Rounded({880, 770}, 1600, 26, 13, Hex("#4d3d8f")));
   // The title ribbon, with folded ends.
-  s.shapes.push_back(WithInk(Poly({{520, 800}, {420, 830}, {470, 790}, {420, 750}, {540, 760}},
-                                  Hex("#c2306a")),
-                             Ink(), 6));
-  s.shapes.push_back(WithInk(Poly({{1240, 800}, {1340, 830}, {1290, 790}, {1340, 750}, {1220, 760}},
-                                  Hex("#c2306a")),
-                             Ink(), 6));
+  s.shapes.push_back(
+      WithInk(Poly({{520, 800}, {420, 830}, {470, 790}, {420, 750}, {540, 760}}, Hex("#c2306a")),
+              Ink(), 6));
+  s.shapes.push_back(WithInk(
+      Poly({{1240, 800}, {1340, 830}, {1290, 790}, {1340, 750}, {1220, 760}}, Hex("#c2306a")),
+      Ink(), 6));
   s.shapes.push_back(WithInk(Rounded({880, 810}, 760, 120, 30, Hex("#ff4f8b")), Ink(), 8));
   s.shapes.push_back(Rounded({880, 840}, 700, 26, 13, Hex("#ff8fb6")));
   return s;
