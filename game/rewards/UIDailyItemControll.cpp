@@ -4,6 +4,7 @@
 #include "core/GameObject.h"
 #include "core/Logger.h"
 #include "profile/DataManager.h"
+#include "rewards/SkinPrize.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
 #include "ui/Text.h"
@@ -24,38 +25,16 @@ void UIDailyItemControll::Start() {
 
 void UIDailyItemControll::Setup(const DailyRewardData& data, DailyItemState newState) {
   if (dayText != nullptr) dayText->text = "DAY " + std::to_string(data.Day);
-  const auto fallback = [&] { SetupCoin(data.FallbackIcon, data.FallbackPrizeValue); };
-  switch (data.PrizeType) {
-    case PrizeType::Coin:
-      SetupCoin(data.Icon, data.Value);
-      break;
-    case PrizeType::SkinBoy: {
-      const AnimSkinData* skin = profile->GetBoySkinData(data.Value);
-      if (skin == nullptr || profile->IsUnlockedBoySkin(*skin)) {
-        fallback();
-      } else {
-        SetupBoySkin(*skin);
-      }
-      break;
-    }
-    case PrizeType::SkinGirl: {
-      const AnimSkinData* skin = profile->GetGirlSkinData(data.Value);
-      if (skin == nullptr || profile->IsUnlockedGirlSkin(*skin)) {
-        fallback();
-      } else {
-        SetupGirlSkin(*skin);
-      }
-      break;
-    }
-    case PrizeType::SkinArrow: {
-      const ArrowSkinData* skin = profile->GetArrowSkinData(data.Value);
-      if (skin == nullptr || profile->IsUnlockedArrowSkin(*skin)) {
-        fallback();
-      } else {
-        SetupArrowSkin(skin->ShopIcon, data.Value);
-      }
-      break;
-    }
+  if (SkinPrize::IsOwned(*profile, data.PrizeType, data.Value)) {
+    SetupCoin(data.FallbackIcon, data.FallbackPrizeValue);
+  } else if (data.PrizeType == PrizeType::SkinBoy) {
+    SetupBoySkin(*profile->GetBoySkinData(data.Value));
+  } else if (data.PrizeType == PrizeType::SkinGirl) {
+    SetupGirlSkin(*profile->GetGirlSkinData(data.Value));
+  } else if (data.PrizeType == PrizeType::SkinArrow) {
+    SetupArrowSkin(profile->GetArrowSkinData(data.Value)->ShopIcon, data.Value);
+  } else {
+    SetupCoin(data.Icon, data.Value);
   }
   UpdateState(newState);
 }
@@ -120,20 +99,7 @@ void UIDailyItemControll::OnButtonClick() {
     Log().Error("UIDailyItemControll: no player profile to pay the prize into");
     return;
   }
-  switch (curType) {
-    case PrizeType::Coin:
-      profile->SetCoin(profile->Coin() + prizeValue);
-      break;
-    case PrizeType::SkinBoy:
-      profile->UnlockBoySkin(prizeValue);
-      break;
-    case PrizeType::SkinGirl:
-      profile->UnlockGirlSkin(prizeValue);
-      break;
-    case PrizeType::SkinArrow:
-      profile->UnlockArrowSkin(prizeValue);
-      break;
-  }
+  SkinPrize::Grant(*profile, curType, prizeValue);
   profile->SetCurrentDailyRewardDay(profile->CurrentDailyRewardDay() + 1);
   profile->SetLastTimeGetDailyReward(profile->now());
 }

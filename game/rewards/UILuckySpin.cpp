@@ -10,6 +10,7 @@
 #include "profile/DataManager.h"
 #include "profile/Timer.h"
 #include "rewards/LuckySpinAnim.h"
+#include "rewards/SkinPrize.h"
 #include "rewards/UILuckySpinItem.h"
 #include "services/AdManager.h"
 #include "services/AnalyticsService.h"
@@ -21,26 +22,6 @@ namespace {
 
 void Click() {
   if (AudioManager::Ins != nullptr) AudioManager::Ins->PlayAudio("click");
-}
-
-bool IsSkinOwned(const DataManager& profile, const SpinData& data) {
-  switch (data.PrizeType) {
-    case PrizeType::Coin:
-      return false;
-    case PrizeType::SkinBoy: {
-      const AnimSkinData* skin = profile.GetBoySkinData(data.Value);
-      return skin == nullptr || profile.IsUnlockedBoySkin(*skin);
-    }
-    case PrizeType::SkinGirl: {
-      const AnimSkinData* skin = profile.GetGirlSkinData(data.Value);
-      return skin == nullptr || profile.IsUnlockedGirlSkin(*skin);
-    }
-    case PrizeType::SkinArrow: {
-      const ArrowSkinData* skin = profile.GetArrowSkinData(data.Value);
-      return skin == nullptr || profile.IsUnlockedArrowSkin(*skin);
-    }
-  }
-  return false;
 }
 
 }  // namespace
@@ -119,7 +100,7 @@ void UILuckySpin::SetupPrize() {
     if (data.PrizeType == PrizeType::Coin) {
       if (item != nullptr) item->Setup(sprite(data.Icon), data.Value);
       curPrizeState.push_back(PrizeState::Default);
-    } else if (IsSkinOwned(*profile, data)) {
+    } else if (SkinPrize::IsOwned(*profile, data.PrizeType, data.Value)) {
       if (item != nullptr) item->Setup(sprite(data.FallbackIcon), data.FallbackPrizeValue);
       curPrizeState.push_back(PrizeState::Fallback);
     } else {
@@ -183,21 +164,9 @@ void UILuckySpin::GetReward(int index) {
 }
 
 void UILuckySpin::GetDefaultReward(const SpinData& data) {
-  switch (data.PrizeType) {
-    case PrizeType::Coin:
-      profile->SetCoin(profile->Coin() + data.Value);
-      return;
-    case PrizeType::SkinBoy:
-      profile->UnlockBoySkin(data.Value);
-      break;
-    case PrizeType::SkinGirl:
-      profile->UnlockGirlSkin(data.Value);
-      break;
-    case PrizeType::SkinArrow:
-      profile->UnlockArrowSkin(data.Value);
-      break;
-  }
-  SetupPrize();
+  SkinPrize::Grant(*profile, data.PrizeType, data.Value);
+  // A won skin now shows its fallback coins.
+  if (data.PrizeType != PrizeType::Coin) SetupPrize();
 }
 
 void UILuckySpin::GetFallbackReward(const SpinData& data) {
