@@ -15,6 +15,8 @@ struct Constants {
   static constexpr std::string_view FREE_SPIN_TIME_KEY = "FREE_SPIN_TIME_KEY";
   static constexpr std::string_view CURRENT_DAILY_REWARD_DAY_KEY = "CURRENT_DAILY_REWARD_DAY_KEY";
   static constexpr std::string_view LAST_TIME_PLAY_KEY = "LAST_TIME_PLAY_KEY";
+  // The wheel segment drawn by a spin whose prize is not paid yet; absent or -1 when none.
+  static constexpr std::string_view PENDING_SPIN_PRIZE_KEY = "PENDING_SPIN_PRIZE_KEY";
   // Prefix of "SELECTED_SKIN_ID_BOY", "_GIRL" and "_ARROW".
   static constexpr std::string_view SELECTED_SKIN_ID = "SELECTED_SKIN_ID";
   // First argument of "{0}_BOY_{1}" and the like, hence two underscores after SKIN.

@@ -82,6 +82,10 @@ class DataManager : public engine::Singleton<DataManager> {
   void SetTimeSpin();
   // Seconds until the next free spin; zero or less means one is ready.
   int GetTimeSpinLeft() const;
+  // The segment a spin drew, kept from the draw until it is paid so closing the app while the
+  // wheel turns loses nothing; -1 when no prize is owed.
+  int PendingSpinPrize() const;
+  void SetPendingSpinPrize(int segment);
   int CurrentDailyRewardDay() const;
   // Eight days make the calendar: 8 and above store 0, the first day again.
   void SetCurrentDailyRewardDay(int value);

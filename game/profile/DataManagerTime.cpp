@@ -38,6 +38,14 @@ int DataManager::GetTimeSpinLeft() const {
   return static_cast<int>(std::min<std::int64_t>(left, static_cast<std::int64_t>(kMax)));
 }
 
+int DataManager::PendingSpinPrize() const {
+  return GetInt(Constants::PENDING_SPIN_PRIZE_KEY, -1);
+}
+
+void DataManager::SetPendingSpinPrize(int segment) {
+  SetInt(Constants::PENDING_SPIN_PRIZE_KEY, segment);
+}
+
 int DataManager::CurrentDailyRewardDay() const {
   return GetInt(Constants::CURRENT_DAILY_REWARD_DAY_KEY, 0);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "profile/DateTime.h"
 
 namespace game {
@@ -9,6 +11,9 @@ namespace game {
 class LocalClock {
  public:
   static DateTime Now();
+  // The local wall time at a UTC instant (ticks from 0001-01-01), in the zone in force now: what
+  // Now() answers at that instant. Tests drive the profile's clock through it.
+  static DateTime AtUtc(std::int64_t utcTicks);
 };
 
 }  // namespace game

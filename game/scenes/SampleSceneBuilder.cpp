@@ -27,6 +27,10 @@
 #include "prefs/PlayerPrefs.h"
 #include "prefs/PreferenceStore.h"
 #include "profile/DataManager.h"
+#include "rewards/UIDailyControll.h"
+#include "rewards/UILuckySpin.h"
+#include "scenes/DailyRewardPanelBuilder.h"
+#include "scenes/LuckySpinPanelBuilder.h"
 #include "scenes/MatchLinksBuilder.h"
 #include "scenes/MatchPanelsBuilder.h"
 #include "scenes/MatchStageBuilder.h"
@@ -373,8 +377,11 @@ SampleScene SampleSceneBuilder::Build(engine::Engine& engine, const SampleSceneS
   router.GamePlayUI = &out.driver->GetGameObject();
   router.SettingUI = &SettingsPanelBuilder::Build(canvas, b.prefs).GetGameObject();
   router.ShopUI = &PlainScreen(canvas, "ShopUI", "Skin shop", true);
-  router.DailyRewardUI = &PlainScreen(canvas, "DailyRewardUI", "Daily reward", true);
-  router.SpinUI = &PlainScreen(canvas, "SpinUI", "Lucky spin", true);
+  router.DailyRewardUI =
+      &DailyRewardPanelBuilder::Build(canvas, out.profile, assets, router).GetGameObject();
+  router.SpinUI = &LuckySpinPanelBuilder::Build(canvas, out.profile, assets,
+                                                engine.GetSystem<engine::AnalyticsService>())
+                       .GetGameObject();
   router.PvPRecordUI = &PlainScreen(canvas, "PvPRecordUI", "PvP record", true);
   NoAdsNotice(canvas, services);
 

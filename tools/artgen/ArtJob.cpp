@@ -9,6 +9,7 @@
 #include "CharacterRig.h"
 #include "PortraitPainter.h"
 #include "Rasterizer.h"
+#include "RewardPainter.h"
 #include "SpriteWriter.h"
 
 namespace artgen {
@@ -102,6 +103,7 @@ std::set<std::string> ArtJob::FixedPaths() const {
   for (const auto& word : kRatings) paths.insert(SpritePath("ratings/" + word));
   for (const auto& piece : kUiPieces) paths.insert(SpritePath("ui/" + piece));
   for (const auto& kind : PrizeKinds()) paths.insert(SpritePath("ui/prize_" + kind));
+  for (const auto& name : RewardPainter::Names()) paths.insert(SpritePath("ui/" + name));
   for (const auto& stage : stages_.Names()) paths.insert(SpritePath("backgrounds/" + stage));
   paths.insert(SpritePath("app_icon"));
   return paths;
@@ -124,6 +126,7 @@ std::optional<engine::Sprite> ArtJob::SpriteFor(const std::string& folder,
     return BadgePainter::Rating(stem);
   }
   if (folder == "ui") {
+    if (auto reward = RewardPainter::Sprite(stem)) return reward;
     if (stem == "coin") return BadgePainter::Coin();
     if (stem == "panel") return BadgePainter::Panel();
     if (stem == "button") return BadgePainter::Button();
