@@ -88,9 +88,17 @@ bool SdlInput::Handle(const SDL_Event& event, const Letterbox& window) {
       return true;
     }
     case SDL_MOUSEMOTION: {
-      if (event.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) return true;
+      if (event.motion.which == SDL_TOUCH_MOUSEID) return true;
       mouseAt_ = MousePoint(event.motion.x, event.motion.y, window);
+      if (!mouseDown_) return true;
       input_.QueuePointerMove(PointerEvent::kMouse, mouseAt_);
+      return true;
+    }
+    case SDL_MOUSEWHEEL: {
+      if (event.wheel.which == SDL_TOUCH_MOUSEID || event.wheel.y == 0) return true;
+      const int notches =
+          event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+      input_.QueueScroll(mouseAt_, static_cast<float>(notches));
       return true;
     }
     case SDL_FINGERDOWN: {

@@ -50,7 +50,7 @@ class SdlInput {
 
   PointerInput& input_;
   bool mouseDown_ = false;
-  Vec2 mouseAt_{};
+  Vec2 mouseAt_{};  // where the mouse is, pressed or not: wheel reports land there
   std::map<SDL_FingerID, std::pair<int, Vec2>> fingers_;  // pointer id and last canvas point
   std::set<KeyCode> keysDown_;
   bool controllers_ = false;  // the controller subsystem started

@@ -17,6 +17,7 @@ struct PointerEvent {
   Vec2 delta{};                 // moves: since the last report of this pointer
   GameObject* hit = nullptr;    // the touch-catching object under the pointer now (may be none)
   GameObject* press = nullptr;  // the object that got this pointer's down
+  float scroll = 0.0f;          // wheel reports: notches, positive for scrolling up
 };
 
 }  // namespace engine

@@ -36,4 +36,12 @@ class IDragHandler {
   virtual void OnDrag(PointerEvent& event) = 0;
 };
 
+// A mouse wheel turned over it (or over one of its children). `scroll` in the event is in wheel
+// notches, positive away from the player (scroll up).
+class IScrollHandler {
+ public:
+  virtual ~IScrollHandler() = default;
+  virtual void OnScroll(PointerEvent& event) = 0;
+};
+
 }  // namespace engine

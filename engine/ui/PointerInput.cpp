@@ -43,6 +43,10 @@ void PointerInput::QueuePointerUp(int pointerId, Vec2 canvasPosition) {
   queue_.emplace_back(PointerReport{PointerReport::Kind::Up, pointerId, canvasPosition});
   onQueued.Invoke({Queued::Kind::PointerUp, pointerId, canvasPosition, {}, {}});
 }
+void PointerInput::QueueScroll(Vec2 canvasPosition, float notches) {
+  queue_.emplace_back(
+      PointerReport{PointerReport::Kind::Scroll, PointerEvent::kMouse, canvasPosition, notches});
+}
 void PointerInput::QueueKey(KeyEvent key) {
   queue_.emplace_back(key);
   onQueued.Invoke({Queued::Kind::Key, 0, {}, key, {}});
@@ -85,6 +89,9 @@ void PointerInput::Deliver(const PointerReport& report) {
     case PointerReport::Kind::Up:
       Up(report.pointerId, report.position);
       break;
+    case PointerReport::Kind::Scroll:
+      Scroll(report.position, report.notches);
+      break;
   }
 }
 
@@ -116,6 +123,9 @@ void PointerInput::Move(int pointerId, Vec2 position) {
   if (it == presses_.end()) return;  // hovering is not reported
   const Vec2 delta = position - it->second.lastPosition;
   it->second.lastPosition = position;
+  const Vec2 moved = position - it->second.pressPosition;
+  if (it->second.drag != nullptr && moved.x * moved.x + moved.y * moved.y > kClickSlop * kClickSlop)
+    it->second.click = nullptr;
   if (auto* handler = HandlerOn<IDragHandler>(it->second.drag)) {
     PointerEvent event{pointerId,
                        position,
@@ -143,6 +153,14 @@ void PointerInput::Up(int pointerId, Vec2 position) {
   if (press.click != nullptr && NearestWith<IPointerClickHandler>(hit) == press.click) {
     if (auto* handler = HandlerOn<IPointerClickHandler>(press.click))
       handler->OnPointerClick(event);
+  }
+}
+
+void PointerInput::Scroll(Vec2 position, float notches) {
+  GameObject* hit = Raycast(position);
+  if (auto* handler = HandlerOn<IScrollHandler>(NearestWith<IScrollHandler>(hit))) {
+    PointerEvent event{PointerEvent::kMouse, position, position, {}, hit, nullptr, notches};
+    handler->OnScroll(event);
   }
 }
 

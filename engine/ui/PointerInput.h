@@ -26,17 +26,24 @@ class InputField;
 // draw order: canvas sorting order, then depth first with the last child on top); its object or
 // nearest ancestor with a handler gets OnPointerDown. Moves go to that pointer's drag handler,
 // the up to that pointer's up handler, both as found at the down, wherever the pointer is by
-// then. A click is reported when the up lands on the same click handler as the down.
+// then. A click is reported when the up lands on the same click handler as the down, unless the
+// press turned into a drag: once it has moved more than kClickSlop from where it went down while
+// a drag handler takes its moves, it scrolls a list rather than pressing the button it began on.
+// A wheel report goes to the nearest scroll handler at or above the topmost widget under it.
 //
 // Keys go to the focused InputField while one has focus (Backspace deletes, Return ends the
 // edit), otherwise to `onKey`. Text goes to the focused InputField, if any, then to `onText`.
 class PointerInput : public EngineSystem {
  public:
+  static constexpr float kClickSlop = 16.0f;  // canvas pixels
+
   explicit PointerInput(Engine& engine) : engine_(engine) {}
 
   void QueuePointerDown(int pointerId, Vec2 canvasPosition);
   void QueuePointerMove(int pointerId, Vec2 canvasPosition);
   void QueuePointerUp(int pointerId, Vec2 canvasPosition);
+  // `notches` of the wheel at a canvas point, positive for scrolling up.
+  void QueueScroll(Vec2 canvasPosition, float notches);
   void QueueKey(KeyEvent key);
   void QueueText(std::string utf8);
 
@@ -70,9 +77,10 @@ class PointerInput : public EngineSystem {
 
  private:
   struct PointerReport {
-    enum class Kind { Down, Move, Up } kind;
+    enum class Kind { Down, Move, Up, Scroll } kind;
     int pointerId;
     Vec2 position;
+    float notches = 0.0f;
   };
   struct Press {
     Vec2 pressPosition;
@@ -89,6 +97,7 @@ class PointerInput : public EngineSystem {
   void Down(int pointerId, Vec2 position);
   void Move(int pointerId, Vec2 position);
   void Up(int pointerId, Vec2 position);
+  void Scroll(Vec2 position, float notches);
 
   Engine& engine_;
   std::vector<std::variant<PointerReport, KeyEvent, std::string>> queue_;

@@ -18,7 +18,7 @@ struct GameOptions {
   game::GameMode mode = game::GameMode::Normal;
   bool autoplay = false;
   float hitRate = 1.0f;  // with autoplay: the share of the player's notes it plays
-  std::string chart;  // a chart file played instead of the chosen difficulty's own
+  std::string chart;     // a chart file played instead of the chosen difficulty's own
   bool headless = false;
 
   // The device's short vibration; unset, the game only logs it.

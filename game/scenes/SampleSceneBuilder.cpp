@@ -31,16 +31,21 @@
 #include "rewards/UILuckySpin.h"
 #include "scenes/DailyRewardPanelBuilder.h"
 #include "scenes/LuckySpinPanelBuilder.h"
+#include "scenes/FreeScreenBuilder.h"
+#include "scenes/HomeScreenBuilder.h"
 #include "scenes/MatchLinksBuilder.h"
 #include "scenes/MatchPanelsBuilder.h"
 #include "scenes/MatchStageBuilder.h"
 #include "scenes/SettingsPanelBuilder.h"
+#include "scenes/StoryScreenBuilder.h"
 #include "scenes/UiLayout.h"
 #include "screens/StartMatchOnLaunch.h"
 #include "screens/UIControll.h"
-#include "screens/UIHomePlaceholderControll.h"
+#include "screens/UIFreeModeControll.h"
+#include "screens/UIHomeControll.h"
 #include "screens/UILoadingControll.h"
 #include "screens/UIPlaceholderControll.h"
+#include "screens/UIStoryModeControll.h"
 #include "services/AnalyticsService.h"
 #include "services/GamePlayController.h"
 #include "services/GameServices.h"
@@ -205,41 +210,6 @@ engine::GameObject& PlainScreen(engine::GameObject& canvas, const std::string& n
   return panel;
 }
 
-engine::GameObject& HomeScreen(engine::GameObject& canvas, UIControll& router) {
-  engine::GameObject& panel =
-      UiLayout::Panel(canvas, "HomeUI", kScreenColour, UiLayout::kScreenCentre);
-  panel.SetActive(false);
-  UiLayout::Label(panel, "Title", "Singback", {0.0f, 400.0f, 0.0f}, {1400.0f, 160.0f}, 120);
-  auto& home = panel.AddComponent<UIHomePlaceholderControll>();
-  home.playButton =
-      &UiLayout::MakeButton(panel, "playButton", "Play", {0.0f, 170.0f, 0.0f}, {520.0f, 150.0f});
-  // Each button's object is named after its field, as scripts and tests find it.
-  const std::array<std::tuple<const char*, const char*, engine::Button**>, 9> buttons{{
-      {"storyButton", "Story", &home.storyButton},
-      {"freeButton", "Free", &home.freeButton},
-      {"mixButton", "Mix", &home.mixButton},
-      {"pvpButton", "PvP", &home.pvpButton},
-      {"settingButton", "Settings", &home.settingButton},
-      {"shopButton", "Shop", &home.shopButton},
-      {"dailyRewardButton", "Daily", &home.dailyRewardButton},
-      {"spinButton", "Spin", &home.spinButton},
-      {"pvpRecordButton", "Record", &home.pvpRecordButton},
-  }};
-  for (std::size_t i = 0; i < buttons.size(); ++i) {
-    const float x = -760.0f + 380.0f * static_cast<float>(i % 5);
-    const float y = i < 5 ? -80.0f : -250.0f;
-    const auto& [name, label, field] = buttons[i];
-    *field = &UiLayout::MakeButton(panel, name, label, {x, y, 0.0f}, {340.0f, 120.0f});
-  }
-  engine::Image& notice =
-      UiLayout::Box((*std::get<2>(buttons[6]))->GetGameObject(), "DailyNoti",
-                    {0.9f, 0.15f, 0.15f, 1.0f}, {150.0f, 50.0f, 0.0f}, {36.0f, 36.0f});
-  notice.raycastTarget = false;
-  notice.GetGameObject().SetActive(false);
-  router.DailyNoti = &notice.GetGameObject();
-  return panel;
-}
-
 // The loading panel over the match, with the message shown when a song cannot be set up.
 UILoadingControll& LoadingPanel(Build& b, engine::GameObject& matchPanel, SampleScene& out) {
   engine::GameObject& panel =
@@ -366,10 +336,10 @@ SampleScene SampleSceneBuilder::Build(engine::Engine& engine, const SampleSceneS
   };
   out.router = &router;
 
-  router.HomeUI = &HomeScreen(canvas, router);
-  SettingsPanelBuilder::CoinBar(*router.HomeUI, out.profile, {780.0f, 470.0f, 0.0f});
-  router.StoryModeUI = &PlainScreen(canvas, "StoryModeUI", "Story", false);
-  router.FreeModeUI = &PlainScreen(canvas, "FreeModeUI", "Free play", false);
+  const MenuDeps menus{assets, b.prefs, out.profile, engine.GetSystem<engine::AnalyticsService>()};
+  router.HomeUI = &HomeScreenBuilder::Build(canvas, router, menus).GetGameObject();
+  router.StoryModeUI = &StoryScreenBuilder::Build(canvas, menus).GetGameObject();
+  router.FreeModeUI = &FreeScreenBuilder::Build(canvas, menus).GetGameObject();
   router.MixModeUI = &PlainScreen(canvas, "MixModeUI", "Mix", false);
   router.PvPModeUI = &PlainScreen(canvas, "PvPModeUI", "PvP", false);
   engine::GameObject* stage = world.Find("Stage");

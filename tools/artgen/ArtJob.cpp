@@ -7,6 +7,7 @@
 #include "BadgePainter.h"
 #include "CharacterAnimations.h"
 #include "CharacterRig.h"
+#include "MenuPainter.h"
 #include "PortraitPainter.h"
 #include "Rasterizer.h"
 #include "RewardPainter.h"
@@ -105,6 +106,7 @@ std::set<std::string> ArtJob::FixedPaths() const {
   for (const auto& kind : PrizeKinds()) paths.insert(SpritePath("ui/prize_" + kind));
   for (const auto& name : RewardPainter::Names()) paths.insert(SpritePath("ui/" + name));
   for (const auto& stage : stages_.Names()) paths.insert(SpritePath("backgrounds/" + stage));
+  for (const auto& stem : MenuPainter::Names()) paths.insert(SpritePath("menu/" + stem));
   paths.insert(SpritePath("app_icon"));
   return paths;
 }
@@ -135,6 +137,7 @@ std::optional<engine::Sprite> ArtJob::SpriteFor(const std::string& folder,
     if (stem.rfind("prize_", 0) == 0) return BadgePainter::Prize(stem.substr(6));
     return std::nullopt;
   }
+  if (folder == "menu") return MenuPainter::Sprite(stem);
   if (folder.empty() && stem == "app_icon") return BadgePainter::AppIcon();
   if (folder.rfind("arrows/", 0) == 0 && folder.find('/', 7) == std::string::npos) {
     const ArrowSkin skin = ArrowSkinNamed(folder.substr(7));

@@ -24,6 +24,7 @@ namespace artgen {
 //   sprites/arrows/<skin>/{button,note,note_opponent,hold,hold_end}_<lane>.sprite.json
 //   sprites/ratings/{sick,good,bad,shit}.sprite.json
 //   sprites/ui/{coin,panel,button,slider_bg,slider_fill,prize_<kind>}.sprite.json
+//   sprites/menu/<stem>.sprite.json (MenuPainter)
 //   sprites/app_icon.sprite.json, app_icon.png, art/manifest.json
 class ArtJob {
  public:

@@ -10,20 +10,30 @@ namespace {
 using Glyph = std::array<std::string_view, 7>;
 
 const Glyph* Find(char letter) {
-  static const std::array<std::pair<char, Glyph>, 13> kGlyphs{{
+  static const std::array<std::pair<char, Glyph>, 23> kGlyphs{{
       {'A', {" ### ", "#   #", "#   #", "#####", "#   #", "#   #", "#   #"}},
       {'B', {"#### ", "#   #", "#   #", "#### ", "#   #", "#   #", "#### "}},
       {'C', {" ####", "#    ", "#    ", "#    ", "#    ", "#    ", " ####"}},
       {'D', {"#### ", "#   #", "#   #", "#   #", "#   #", "#   #", "#### "}},
+      {'E', {"#####", "#    ", "#    ", "#### ", "#    ", "#    ", "#####"}},
+      {'F', {"#####", "#    ", "#    ", "#### ", "#    ", "#    ", "#    "}},
       {'G', {" ####", "#    ", "#    ", "# ###", "#   #", "#   #", " ### "}},
       {'H', {"#   #", "#   #", "#   #", "#####", "#   #", "#   #", "#   #"}},
       {'I', {"#####", "  #  ", "  #  ", "  #  ", "  #  ", "  #  ", "#####"}},
       {'K', {"#   #", "#  # ", "# #  ", "##   ", "# #  ", "#  # ", "#   #"}},
+      {'L', {"#    ", "#    ", "#    ", "#    ", "#    ", "#    ", "#####"}},
+      {'M', {"#   #", "## ##", "# # #", "# # #", "#   #", "#   #", "#   #"}},
       {'N', {"#   #", "##  #", "# # #", "#  ##", "#   #", "#   #", "#   #"}},
       {'O', {" ### ", "#   #", "#   #", "#   #", "#   #", "#   #", " ### "}},
+      {'P', {"#### ", "#   #", "#   #", "#### ", "#    ", "#    ", "#    "}},
+      {'R', {"#### ", "#   #", "#   #", "#### ", "# #  ", "#  # ", "#   #"}},
       {'S', {" ####", "#    ", "#    ", " ### ", "    #", "    #", "#### "}},
       {'T', {"#####", "  #  ", "  #  ", "  #  ", "  #  ", "  #  ", "  #  "}},
+      {'U', {"#   #", "#   #", "#   #", "#   #", "#   #", "#   #", " ### "}},
+      {'V', {"#   #", "#   #", "#   #", "#   #", "#   #", " # # ", "  #  "}},
+      {'W', {"#   #", "#   #", "#   #", "# # #", "# # #", "## ##", "#   #"}},
       {'X', {"#   #", "#   #", " # # ", "  #  ", " # # ", "#   #", "#   #"}},
+      {'Y', {"#   #", "#   #", " # # ", "  #  ", "  #  ", "  #  ", "  #  "}},
   }};
   const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
   for (const auto& [c, glyph] : kGlyphs) {
@@ -39,7 +49,7 @@ bool BlockLetters::Knows(char letter) {
 }
 
 Figure BlockLetters::Word(std::string_view word, engine::Vec2 centre, float cell,
-                          engine::Color fill, engine::Color ink, float inkWidth) {
+                          engine::Color fill, engine::Color ink, float inkWidth, bool solid) {
   const float width = (static_cast<float>(word.size()) * 6 - 1) * cell;
   const engine::Vec2 origin{centre.x - width / 2, centre.y + 3.5f * cell};  // top-left
   Figure bars;
@@ -59,7 +69,8 @@ Figure BlockLetters::Word(std::string_view word, engine::Vec2 centre, float cell
         const float x0 = left + static_cast<float>(col) * cell;
         const float x1 = left + static_cast<float>(end) * cell;
         const float y = origin.y - (static_cast<float>(row) + 0.5f) * cell;
-        bars.push_back(Rounded({(x0 + x1) / 2, y}, x1 - x0, cell * 1.04f, cell * 0.3f, fill));
+        bars.push_back(
+            Rounded({(x0 + x1) / 2, y}, x1 - x0, cell * 1.04f, solid ? 0.0f : cell * 0.3f, fill));
         col = end;
       }
     }

@@ -12,9 +12,10 @@ namespace artgen {
 class BlockLetters {
  public:
   // The word centred on `centre`, `cell` pixels per grid cell, with an ink outline; letters it
-  // does not know are left as gaps.
+  // does not know are left as gaps. `solid` joins the rows into square strokes (titles) instead
+  // of rounded bars.
   static Figure Word(std::string_view word, engine::Vec2 centre, float cell, engine::Color fill,
-                     engine::Color ink, float inkWidth);
+                     engine::Color ink, float inkWidth, bool solid = false);
   static bool Knows(char letter);
 };
 
