@@ -88,6 +88,10 @@ bool RunSession::AfterFrame(double now) {
   clock_.Update(engine_);
   if (!report_) return false;
   outcome_ = report_->Check(now);
+  // A script with events still to come goes on past its match's end (through the win screen
+  // and back to the menus); the result keeps the match's figures.
+  if (outcome_ == MatchReport::Status::Over && player_ != nullptr && !player_->Finished())
+    return false;
   return outcome_ != MatchReport::Status::Running;
 }
 

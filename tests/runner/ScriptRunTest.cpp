@@ -62,20 +62,6 @@ class Picture {
     const unsigned char* p = pixels_ + (static_cast<std::size_t>(y) * width_ + x) * 3;
     return {p[0], p[1], p[2]};
   }
-  // How many columns of the band from `top` to `bottom` hold a white pixel (a title's width).
-  int WhiteColumns(int top, int bottom) const {
-    int columns = 0;
-    for (int x = 0; x < width_; ++x) {
-      for (int y = top; y < bottom; ++y) {
-        const Rgb c = At(x, y);
-        if (c.r > 200 && c.g > 200 && c.b > 200) {
-          ++columns;
-          break;
-        }
-      }
-    }
-    return columns;
-  }
 
  private:
   unsigned char* pixels_ = nullptr;
@@ -83,13 +69,14 @@ class Picture {
   int height_ = 0;
 };
 
-// Colours and places of the screens (SampleSceneBuilder, UiLayout), canvas points from the top
-// left; the button points are beside their labels.
-constexpr Rgb kButton{242, 191, 51};
-constexpr Rgb kScreen{31, 26, 51};
-constexpr int kBackX = 810, kBackY = 920;           // a mode screen's back button
-constexpr int kStoryX = 60, kStoryY = 620;          // the home screen's story button
-constexpr int kTitleTop = 100, kTitleBottom = 220;  // a mode screen's title
+// Colours and places of the menu screens' own pictures (their builders and the art), canvas
+// points from the top left.
+constexpr Rgb kStoryTile{255, 138, 43};
+constexpr int kStoryTileX = 270, kStoryTileY = 550;  // the home screen's story tile
+constexpr Rgb kListHeader{31, 15, 74};
+constexpr int kHeaderX = 400, kHeaderY = 40;  // the free list's header
+constexpr Rgb kRing{255, 79, 139};
+constexpr int kRingX = 560, kRingY = 288;  // the story screen's portrait ring
 
 TEST(ScriptRunTest, AScriptThatCannotBeRunStopsTheGameBeforeItStarts) {
   const DataDir data("unreadable");
@@ -135,10 +122,10 @@ TEST(ScriptRunTest, AScriptAnswersTheConsentAndFindsItsWayToAModeScreen) {
 {"song": 5, "click": "exitGameButton"}
 {"at": 20, "screenshot": "PATH/free.png"}
 {"at": 20, "click": "backButton"}
-{"at": 21, "screenshot": "PATH/home.png"}
-{"at": 21, "click": "storyButton"}
-{"at": 22, "screenshot": "PATH/story.png"}
-{"at": 22, "quit": true}
+{"at": 23, "screenshot": "PATH/home.png"}
+{"at": 23, "click": "storyButton"}
+{"at": 27, "screenshot": "PATH/story.png"}
+{"at": 27, "quit": true}
 )");
   std::string text = ReadText(script);
   for (auto at = text.find("PATH"); at != std::string::npos; at = text.find("PATH"))
@@ -156,16 +143,13 @@ TEST(ScriptRunTest, AScriptAnswersTheConsentAndFindsItsWayToAModeScreen) {
   const Picture home(data / "home.png");
   const Picture story(data / "story.png");
   ASSERT_TRUE(free.Loaded() && home.Loaded() && story.Loaded());
-  for (const Picture* mode : {&free, &story}) {
-    EXPECT_TRUE(Near(mode->At(kBackX, kBackY), kButton));
-    EXPECT_TRUE(Near(mode->At(kStoryX, kStoryY), kScreen));
+  EXPECT_TRUE(Near(free.At(kHeaderX, kHeaderY), kListHeader));
+  EXPECT_TRUE(Near(home.At(kStoryTileX, kStoryTileY), kStoryTile));
+  EXPECT_TRUE(Near(story.At(kRingX, kRingY), kRing));
+  for (const Picture* other : {&free, &story}) {
+    EXPECT_FALSE(Near(other->At(kStoryTileX, kStoryTileY), kStoryTile));
   }
-  EXPECT_TRUE(Near(home.At(kStoryX, kStoryY), kButton));
-  EXPECT_TRUE(Near(home.At(kBackX, kBackY), kScreen));
-  // "Story" is a shorter title than "Free play".
-  const int storyTitle = story.WhiteColumns(kTitleTop, kTitleBottom);
-  EXPECT_GT(storyTitle, 100);
-  EXPECT_LT(storyTitle + 100, free.WhiteColumns(kTitleTop, kTitleBottom));
+  EXPECT_FALSE(Near(home.At(kHeaderX, kHeaderY), kListHeader));
 }
 
 // A player's script for a chart schedule: every note played in its lane (a key or a finger
