@@ -37,9 +37,9 @@ TEST_F(StoryTest, OnlyAnOpenValueOfOneOpensASongAndTheBestScoreIsShown) {
     const char* best;
   };
   const Case rows[] = {{"Tutorial", true, "Hi-Score: 0"},
-                      {"Lovely", true, "Hi-Score: 1234"},
-                      {"PaperComets", false, "Hi-Score: 0"},   // key absent
-                      {"IronLullaby", false, "Hi-Score: 0"}};  // 2
+                       {"Lovely", true, "Hi-Score: 1234"},
+                       {"PaperComets", false, "Hi-Score: 0"},   // key absent
+                       {"IronLullaby", false, "Hi-Score: 0"}};  // 2
   for (const Case& row : rows) {
     SCOPED_TRACE(row.id);
     story->GetStory(Row(row.id));
@@ -91,6 +91,34 @@ TEST_F(StoryTest, BackAndPlayWaitForTheFadeInThenPlayStartsAStoryMatchWithoutAnI
   EXPECT_EQ(net->Overlay(), nullptr);
   for (int i = 0; i < 1000 && !driver->isPlayGame; ++i) Ticks(1);
   EXPECT_TRUE(driver->isPlayGame);
+}
+
+}  // namespace
+}  // namespace menutest
+
+namespace menutest {
+namespace {
+
+using RouteBackTest = MenuFixture;
+
+TEST_F(RouteBackTest, ThePausePanelsSongsButtonLeadsToTheListTheMatchCameFrom) {
+  OpenMenus();
+  struct Case {
+    bool story;
+    engine::GameObject* game::UIControll::*list;
+  };
+  for (const Case c :
+       {Case{true, &game::UIControll::StoryModeUI}, Case{false, &game::UIControll::FreeModeUI}}) {
+    SCOPED_TRACE(c.story ? "story" : "free");
+    ASSERT_TRUE(Play(flowtest::kSong, game::GameMode::Normal, c.story));
+    Clock(4.5f);
+    driver->PauseGame();
+    Tap("exitGameButton");
+    EXPECT_TRUE(Shown((*scene.router).*c.list));
+    EXPECT_FALSE(Shown(scene.router->GamePlayUI));
+    scene.router->ActiveHomeUI(true);
+    Ticks(1);
+  }
 }
 
 }  // namespace
