@@ -97,7 +97,7 @@ Figure Versus(Vec2 c, float s) {
                          Hex("#ffd23f")),
                     s));
   for (const Shape& shape :
-       BlockLetters::Word("VS", c, s * 0.075f, Hex("#ffffff"), Ink(), s * 0.035f))
+       BlockLetters::Word("VS", c, s * 0.075f, Hex("#ffffff"), Ink(), s * 0.035f, true))
     f.push_back(shape);
   return f;
 }
