@@ -29,6 +29,7 @@
 #include "profile/DataManager.h"
 #include "rewards/UIDailyControll.h"
 #include "rewards/UILuckySpin.h"
+#include "rewards/UIShopControll.h"
 #include "scenes/DailyRewardPanelBuilder.h"
 #include "scenes/FreeScreenBuilder.h"
 #include "scenes/HomeScreenBuilder.h"
@@ -37,6 +38,7 @@
 #include "scenes/MatchPanelsBuilder.h"
 #include "scenes/MatchStageBuilder.h"
 #include "scenes/SettingsPanelBuilder.h"
+#include "scenes/ShopPanelBuilder.h"
 #include "scenes/StoryScreenBuilder.h"
 #include "scenes/UiLayout.h"
 #include "screens/StartMatchOnLaunch.h"
@@ -346,7 +348,8 @@ SampleScene SampleSceneBuilder::Build(engine::Engine& engine, const SampleSceneS
   out.driver = &MatchScreen(b, canvas, *stage, out);
   router.GamePlayUI = &out.driver->GetGameObject();
   router.SettingUI = &SettingsPanelBuilder::Build(canvas, b.prefs).GetGameObject();
-  router.ShopUI = &PlainScreen(canvas, "ShopUI", "Skin shop", true);
+  router.ShopUI =
+      &ShopPanelBuilder::Build(canvas, out.profile, assets, settings.drawCharacter).GetGameObject();
   router.DailyRewardUI =
       &DailyRewardPanelBuilder::Build(canvas, out.profile, assets, router).GetGameObject();
   router.SpinUI = &LuckySpinPanelBuilder::Build(canvas, out.profile, assets,

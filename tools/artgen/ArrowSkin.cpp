@@ -84,6 +84,20 @@ engine::Sprite ArrowSkin::Button(int lane) const {
   return Arrow(button, LaneDegrees(lane), Darker(button, 0.3f), 60, {0, 0});
 }
 
+engine::Sprite ArrowSkin::ShopIcon() const {
+  engine::Sprite s = SpriteWriter::Blank(256, 256);
+  s.shapes.push_back(WithInk(Rounded({128, 128}, 244, 244, 48, button), ink, inkWidth));
+  s.shapes.push_back(Rounded({128, 200}, 200, 40, 20, Lighter(button, 0.25f)));
+  // Left and down above, up and right below: the lane row folded in two.
+  const std::array<Vec2, 4> at{Vec2{20, 130}, Vec2{126, 130}, Vec2{20, 24}, Vec2{126, 24}};
+  for (int lane = 0; lane < 4; ++lane) {
+    const engine::Sprite note = Note(lane, false);
+    const Figure placed = Placed(note.shapes, at[static_cast<std::size_t>(lane)], 0.86f);
+    s.shapes.insert(s.shapes.end(), placed.begin(), placed.end());
+  }
+  return s;
+}
+
 engine::Sprite ArrowSkin::Note(int lane, bool opponent) const {
   const Color c = NoteColour(lane, opponent);
   engine::Sprite s = Arrow(c, LaneDegrees(lane), Lighter(c, 0.45f), 56, {-6, 6});

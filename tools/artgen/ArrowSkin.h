@@ -29,6 +29,8 @@ struct ArrowSkin {
   engine::Sprite Note(int lane, bool opponent) const;
   engine::Sprite Hold(int lane, bool opponent) const;
   engine::Sprite HoldEnd(int lane, bool opponent) const;
+  // The skin at a glance for the shop and the reward calendar: its four notes on a plate.
+  engine::Sprite ShopIcon() const;
 
   static float LaneDegrees(int lane);  // direction each lane's arrow points
 

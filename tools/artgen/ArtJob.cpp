@@ -11,6 +11,7 @@
 #include "PortraitPainter.h"
 #include "Rasterizer.h"
 #include "RewardPainter.h"
+#include "ShopPainter.h"
 #include "SpriteWriter.h"
 
 namespace artgen {
@@ -100,11 +101,13 @@ std::set<std::string> ArtJob::FixedPaths() const {
         paths.insert(SpritePath("arrows/" + skin.name + "/" + piece + "_" + std::to_string(lane)));
       }
     }
+    paths.insert(SpritePath("arrows/" + skin.name + "/shop_icon"));
   }
   for (const auto& word : kRatings) paths.insert(SpritePath("ratings/" + word));
   for (const auto& piece : kUiPieces) paths.insert(SpritePath("ui/" + piece));
   for (const auto& kind : PrizeKinds()) paths.insert(SpritePath("ui/prize_" + kind));
   for (const auto& name : RewardPainter::Names()) paths.insert(SpritePath("ui/" + name));
+  for (const auto& piece : ShopPainter::Pieces()) paths.insert(SpritePath("shop/" + piece));
   for (const auto& stage : stages_.Names()) paths.insert(SpritePath("backgrounds/" + stage));
   for (const auto& stem : MenuPainter::Names()) paths.insert(SpritePath("menu/" + stem));
   paths.insert(SpritePath("app_icon"));
@@ -121,6 +124,7 @@ std::optional<engine::Sprite> ArtJob::SpriteFor(const std::string& folder,
                                  : PortraitPainter::Icon(look, facing, hurt);
   }
   if (folder == "backgrounds") return stages_.Background(stem);
+  if (folder == "shop") return ShopPainter::Piece(stem);
   if (folder == "banners") return stages_.Banner(stem);
   if (folder == "boards") return stages_.Board(stem);
   if (folder == "ratings") {
@@ -141,6 +145,7 @@ std::optional<engine::Sprite> ArtJob::SpriteFor(const std::string& folder,
   if (folder.empty() && stem == "app_icon") return BadgePainter::AppIcon();
   if (folder.rfind("arrows/", 0) == 0 && folder.find('/', 7) == std::string::npos) {
     const ArrowSkin skin = ArrowSkinNamed(folder.substr(7));
+    if (stem == "shop_icon") return skin.ShopIcon();
     const auto [piece, lane] = PieceAndLane(stem);
     if (lane < 0) return std::nullopt;
     if (piece == "button") return skin.Button(lane);

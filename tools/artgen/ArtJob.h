@@ -22,6 +22,7 @@ namespace artgen {
 //   sprites/portraits/<stem>[_hurt].sprite.json   sprites/icons/<stem>[_hurt].sprite.json
 //   sprites/backgrounds/<name>.sprite.json         sprites/banners|boards/<song id>.sprite.json
 //   sprites/arrows/<skin>/{button,note,note_opponent,hold,hold_end}_<lane>.sprite.json
+//   sprites/arrows/<skin>/shop_icon.sprite.json      sprites/shop/<piece>.sprite.json
 //   sprites/ratings/{sick,good,bad,shit}.sprite.json
 //   sprites/ui/{coin,panel,button,slider_bg,slider_fill,prize_<kind>}.sprite.json
 //   sprites/menu/<stem>.sprite.json (MenuPainter)
