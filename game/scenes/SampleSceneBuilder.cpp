@@ -349,7 +349,9 @@ SampleScene SampleSceneBuilder::Build(engine::Engine& engine, const SampleSceneS
   router.GamePlayUI = &out.driver->GetGameObject();
   router.SettingUI = &SettingsPanelBuilder::Build(canvas, b.prefs).GetGameObject();
   router.ShopUI =
-      &ShopPanelBuilder::Build(canvas, out.profile, assets, settings.drawCharacter).GetGameObject();
+      &ShopPanelBuilder::Build(canvas, out.profile, assets,
+                               engine.GetSystem<engine::AnalyticsService>(), settings.drawCharacter)
+           .GetGameObject();
   router.DailyRewardUI =
       &DailyRewardPanelBuilder::Build(canvas, out.profile, assets, router).GetGameObject();
   router.SpinUI = &LuckySpinPanelBuilder::Build(canvas, out.profile, assets,

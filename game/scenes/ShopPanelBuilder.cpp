@@ -99,7 +99,8 @@ ShopArt Loaders(engine::AssetDatabase* assets) {
 
 // Tile `index` of the grid; its buttons are named after the shop's list and the tile's fields.
 UIShopItemControll& MakeTile(const Parts& p, engine::GameObject& parent, int index,
-                             DataManager* profile, const ShopArt& art) {
+                             DataManager* profile, engine::AnalyticsService* analytics,
+                             const ShopArt& art) {
   const std::string name = "shopItems." + std::to_string(index);
   const float col = static_cast<float>(index % kColumns);
   const float row = static_cast<float>(index / kColumns);
@@ -109,6 +110,7 @@ UIShopItemControll& MakeTile(const Parts& p, engine::GameObject& parent, int ind
   auto& item = tile.AddComponent<UIShopItemControll>();
   item.button = &face;
   item.profile = profile;
+  item.analytics = analytics;
   item.art = art;
   item.selectGroup =
       &p.Picture(tile, "selectGroup", p.Shop("tile_select"), {}, {372.0f, 332.0f}).GetGameObject();
@@ -225,6 +227,7 @@ UIShopInfoControll& InfoPopup(const Parts& p, engine::GameObject& panel) {
 
 UIShopControll& ShopPanelBuilder::Build(
     engine::GameObject& canvas, DataManager* profile, engine::AssetDatabase* assets,
+    engine::AnalyticsService* analytics,
     const std::function<void(engine::GameObject&)>& drawCharacter) {
   const Parts p{assets, drawCharacter};
   engine::GameObject& panel =
@@ -246,9 +249,9 @@ UIShopControll& ShopPanelBuilder::Build(
 
   engine::GameObject& tiles = panel.CreateChild("shopItemParent");
   shop.shopItemParent = &tiles;
-  shop.shopItemPrefab = [p, profile, art = shop.art](engine::GameObject& parent,
-                                                     int index) -> UIShopItemControll& {
-    return MakeTile(p, parent, index, profile, art);
+  shop.shopItemPrefab = [p, profile, analytics, art = shop.art](engine::GameObject& parent,
+                                                                int index) -> UIShopItemControll& {
+    return MakeTile(p, parent, index, profile, analytics, art);
   };
   shop.shopInfo = &InfoPopup(p, panel);
   // Last: the fade covers everything, the info popup included.

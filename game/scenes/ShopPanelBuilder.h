@@ -3,6 +3,7 @@
 #include <functional>
 
 namespace engine {
+class AnalyticsService;
 class AssetDatabase;
 class GameObject;
 }  // namespace engine
@@ -19,7 +20,7 @@ class UIShopControll;
 class ShopPanelBuilder {
  public:
   static UIShopControll& Build(engine::GameObject& canvas, DataManager* profile,
-                               engine::AssetDatabase* assets,
+                               engine::AssetDatabase* assets, engine::AnalyticsService* analytics,
                                const std::function<void(engine::GameObject&)>& drawCharacter);
 };
 
