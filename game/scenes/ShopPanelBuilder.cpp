@@ -11,6 +11,7 @@
 #include "rewards/UIShopControll.h"
 #include "rewards/UIShopInfoControll.h"
 #include "rewards/UIShopItemControll.h"
+#include "scenes/RewardOverlay.h"
 #include "scenes/SettingsPanelBuilder.h"
 #include "scenes/UiLayout.h"
 #include "settings/UICoinBarControll.h"
@@ -24,7 +25,6 @@ namespace game {
 
 namespace {
 
-constexpr engine::Color kInk{0.106f, 0.063f, 0.188f, 1.0f};
 constexpr engine::Color kDim{0.03f, 0.02f, 0.08f, 0.8f};
 // The tile grid, right of the demo stage and above the banner strip.
 constexpr int kColumns = 3;
@@ -54,11 +54,7 @@ struct Parts {
   }
   engine::Text& Label(engine::GameObject& parent, const std::string& name, const std::string& text,
                       engine::Vec3 at, engine::Vec2 size, int fontSize) const {
-    engine::Text& label = UiLayout::Label(parent, name, text, at, size, fontSize);
-    label.color = engine::Color::White();
-    label.outlineColor = kInk;
-    label.outlineWidth = 5.0f;
-    return label;
+    return RewardOverlay::InkLabel(parent, name, text, at, size, fontSize);
   }
   engine::Button& PictureButton(engine::GameObject& parent, const std::string& name,
                                 const std::string& stem, engine::Vec3 at, engine::Vec2 size) const {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "../flow/SceneFixture.h"
+#include "RewardsFixture.h"
 #include "profile/DataManager.h"
 #include "rewards/UIShopControll.h"
 #include "rewards/UIShopInfoControll.h"
@@ -17,14 +17,11 @@ namespace shoptest {
 
 using State = game::UIShopItemControll::ShopItemState;
 
-class ShopFixture : public flowtest::SceneFixture {
+class ShopFixture : public rewardstest::RewardsFixture {
  protected:
   void SetUp() override {
-    Open();
-    profile = game::DataManager::Ins;
-    ASSERT_NE(profile, nullptr);
-    for (int i = 0; i < 50 && !profile->isDataLoaded; ++i) Ticks(1);
-    ASSERT_TRUE(profile->isDataLoaded);
+    RewardsFixture::SetUp();
+    if (HasFatalFailure()) return;
     // Past the first visit, unless the test is about it: the help would cover the tiles.
     if (!firstVisit) profile->SetIsFirstTimeOpenShop(false);
     shop = scene.router->ShopUI->GetComponent<game::UIShopControll>();
@@ -37,15 +34,6 @@ class ShopFixture : public flowtest::SceneFixture {
   void OpenShop() {
     scene.router->ActiveSkinShopUI();
     Seconds(game::UIShopControll::kFadeSeconds + 0.1f);
-  }
-  bool Press(const std::string& name) {
-    engine::Button* button = game::ButtonLocator::Find(engine, name);
-    if (button == nullptr) return false;
-    const engine::Vec2 at = game::ButtonLocator::Centre(*button);
-    input->QueuePointerDown(0, at);
-    input->QueuePointerUp(0, at);
-    Ticks(1);
-    return true;
   }
   static std::string Tile(int i) { return "shopItems." + std::to_string(i); }
   game::UIShopItemControll& Item(int i) const {
@@ -69,7 +57,6 @@ class ShopFixture : public flowtest::SceneFixture {
   }
 
   bool firstVisit = false;
-  game::DataManager* profile = nullptr;
   game::UIShopControll* shop = nullptr;
   std::vector<int> boyChanges;
 };
