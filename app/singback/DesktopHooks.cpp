@@ -13,6 +13,7 @@ DesktopHooks::DesktopHooks(engine::Engine& engine) : engine_(engine) {
   if (auto* app = engine.GetSystem<engine::AppState>()) {
     focusListener_ = app->onFocusChanged.AddListener([&engine](bool foreground) {
       if (!foreground) PauseRunningMatch();
+      engine.SetApplicationPaused(!foreground);
       DisplayAdsFocus::Report(engine, foreground);
     });
   }

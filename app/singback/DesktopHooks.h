@@ -9,7 +9,8 @@ class Engine;
 namespace singback {
 
 // Ties the desktop's app events to the game: losing focus pauses a running match (the player
-// has looked away) and tells the display-ad service. (Escape belongs to the match screen's own
+// has looked away), tells every component the app is paused (the ad back end stops a video's
+// countdown) and tells the display-ad service. (Escape belongs to the match screen's own
 // keys.) Listens from
 // construction to destruction; the engine must outlive it.
 class DesktopHooks {

@@ -1,5 +1,7 @@
 #include "GamePlatform.h"
 
+#include <SDL.h>
+
 #include <memory>
 
 #include "DesktopHooks.h"
@@ -74,6 +76,11 @@ int GamePlatform::Run(const LaunchOptions& options) {
   game.onNoSong = [&engine] {
     engine.Log().Error("The song asked for is not in this catalog; the game ends");
     engine.GetSystem<engine::AppState>()->RequestQuit(1);
+  };
+  game.displayRefreshRate = [] {
+    SDL_DisplayMode mode{};
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0 || SDL_GetCurrentDisplayMode(0, &mode) != 0) return 0;
+    return mode.refresh_rate;
   };
   DesktopHooks hooks(engine);
   if (!RegisterGameScenes(engine, game)) {

@@ -75,6 +75,9 @@ class Component {
   // Trigger reports from the 2D trigger areas (both objects' components hear them).
   virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
   virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
+  // The app went to the background (true: focus lost, minimised) or came back (false); heard by
+  // every enabled component, between frames (Engine::SetApplicationPaused).
+  virtual void OnApplicationPause(bool /*paused*/) {}
 
  private:
   friend class Engine;

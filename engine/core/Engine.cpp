@@ -116,6 +116,18 @@ void Engine::RunUpdates() {
   }
 }
 
+void Engine::SetApplicationPaused(bool paused) {
+  if (paused == applicationPaused_) return;
+  applicationPaused_ = paused;
+  // Components created by a handler hear of the next change only.
+  const std::size_t count = components_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = components_[i];
+    if (c == nullptr || !c->enableDelivered_ || c->destroyRequested_) continue;
+    c->OnApplicationPause(paused);
+  }
+}
+
 void Engine::Step(float realSeconds) {
   if (!(realSeconds >= 0.0f)) realSeconds = 0.0f;
   ++time_.frameCount;

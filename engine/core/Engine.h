@@ -104,6 +104,11 @@ class Engine {
 
   std::size_t ObjectCount() const { return objectCount_; }
 
+  // Tells every enabled component that the app went to the background or came back
+  // (Component::OnApplicationPause), in creation order; repeats of the same state are dropped.
+  void SetApplicationPaused(bool paused);
+  bool ApplicationPaused() const { return applicationPaused_; }
+
  private:
   friend class GameObject;
   friend class Component;
@@ -140,6 +145,7 @@ class Engine {
   std::unique_ptr<Scene> current_;
   std::unique_ptr<Scene> persistent_;
   std::size_t objectCount_ = 0;
+  bool applicationPaused_ = false;
 
   std::vector<Component*> components_;  // creation order; nullptr once deleted
   bool componentsHaveGaps_ = false;

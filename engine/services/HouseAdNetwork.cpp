@@ -69,7 +69,8 @@ void HouseAdNetwork::StartRewardedLoad() {
 
 bool HouseAdNetwork::OpenOverlay(AdOverlay::Kind kind, const std::string& placement) {
   if (overlay_) return false;
-  overlay_ = std::make_unique<AdOverlay>(kind, placement, settings_.rewardedSeconds, consent_);
+  overlay_ = std::make_unique<AdOverlay>(kind, placement, settings_.rewardedSeconds, consent_,
+                                         settings_.interstitialLockSeconds);
   return true;
 }
 
@@ -105,6 +106,10 @@ void HouseAdNetwork::ShowRewardedVideo(const std::string& placement) {
 
 void HouseAdNetwork::CloseOverlay() {
   if (!overlay_) return;
+  if (!overlay_->CanClose()) {
+    log_.Info("House ads: the interstitial cannot be closed yet");
+    return;
+  }
   // Taken off screen before anyone hears of it, so a handler may show the next one at once.
   const std::unique_ptr<AdOverlay> closed = std::move(overlay_);
   if (closed->GetKind() == AdOverlay::Kind::RewardedVideo) {

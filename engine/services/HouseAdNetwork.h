@@ -56,10 +56,10 @@ class HouseAdNetwork : public EngineSystem {
   // The full-screen advertisement on screen, or nullptr.
   const AdOverlay* Overlay() const { return overlay_.get(); }
   // The overlay's close button. A rewarded video closed before its countdown ended earns
-  // nothing.
+  // nothing; an interstitial stays until its lock has run out.
   void CloseOverlay();
 
-  // Delivers completed loads, then advances a rewarded countdown by the frame's real time.
+  // Delivers completed loads, then advances the overlay's clock by the frame's real time.
   void BeginFrame() override;
 
  private:

@@ -66,6 +66,14 @@ bool RemoteConfigService::HasValue(std::string_view key) const {
   return Find(key) != nullptr;
 }
 
+std::optional<RemoteConfigValue> RemoteConfigService::ServerValue(std::string_view key) const {
+  std::map<std::string, RemoteConfigValue> values;
+  if (!ReadFile(values)) return std::nullopt;
+  const auto it = values.find(std::string(key));
+  if (it == values.end()) return std::nullopt;
+  return it->second;
+}
+
 void RemoteConfigService::BeginFrame() {
   pending_.RunDue(time_.realtimeExact);
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -46,6 +47,10 @@ class RemoteConfigService : public EngineSystem {
   double GetNumber(std::string_view key) const;
   bool GetBool(std::string_view key) const;
   bool HasValue(std::string_view key) const;
+  // What the "server" file holds for `key` now, fetched or not: settings of the stand-ins that
+  // must be known before any fetch (the house ads' fill rate). None when the file has no such
+  // key or cannot be read.
+  std::optional<RemoteConfigValue> ServerValue(std::string_view key) const;
 
   RemoteConfigSettings& Settings() { return settings_; }
   void BeginFrame() override;

@@ -56,7 +56,8 @@ void LoadListSong::ReadSettings() {
 }
 
 void LoadListSong::BuildCatalog() {
-  const bool isAlphabet = remoteConfig != nullptr ? remoteConfig->isAlphabet : false;
+  const RemoteConfigManager* remote = RemoteConfigManager::Ins;
+  const bool isAlphabet = remote != nullptr && remote->isAlphabet;
   if (prefs == nullptr) {
     Log().Error("LoadListSong: no preference store wired; free songs are not marked as owned");
   } else {

@@ -18,11 +18,11 @@ class PreferenceStore;
 
 namespace game {
 
-class RemoteConfigManager;
-
 // The song catalog: builds the menus' two song lists once when it starts, marks the songs that
 // are free from the start as owned and open again (every start, so they come back even if their
-// keys were removed), and loads the gameplay record of the song about to be played.
+// keys were removed), and loads the gameplay record of the song about to be played. The variant
+// is the remote configuration's `isAlphabet` as RemoteConfigManager::Ins holds it at that moment
+// (its starting value when there is no manager).
 //
 // The id lists and the debug switches are read at start from "settings/LoadListSong.json"; the
 // record lists stay index-aligned with the id lists, holding no record where one is missing.
@@ -31,8 +31,6 @@ class LoadListSong : public engine::Singleton<LoadListSong> {
   // ---- Collaborators (set by the scene wiring) ----
   engine::PreferenceStore* prefs = nullptr;
   engine::AssetDatabase* assets = nullptr;
-  // Decides the catalog variant at start; unset, its starting value does.
-  RemoteConfigManager* remoteConfig = nullptr;
   // The router's current mode, for the LoadSongInGamePlay(i) form.
   std::function<GameMode()> curGameMode;
 

@@ -27,6 +27,8 @@ struct GameOptions {
   std::function<void(engine::GameObject& character)> drawCharacter;
   // The asked-for song is not in the catalog the game built (a song of the other variant).
   std::function<void()> onNoSong;
+  // The display's refresh rate, 0 when the platform cannot tell.
+  std::function<int()> displayRefreshRate;
 };
 
 }  // namespace singback

@@ -57,6 +57,7 @@ bool RegisterGameScenes(engine::Engine& engine, const GameOptions& options) {
   settings.vibrate = options.vibrate;
   settings.drawCharacter = options.drawCharacter;
   settings.onNoSong = options.onNoSong;
+  settings.displayRefreshRate = options.displayRefreshRate;
   if (!options.song.empty()) {
     auto* assets = engine.GetSystem<engine::AssetDatabase>();
     if (assets == nullptr || !IsListed(*assets, options.song, options.mode)) {
@@ -78,13 +79,18 @@ bool RegisterGameScenes(engine::Engine& engine, const GameOptions& options) {
     settings.chart = ReadChart(options.chart, log);
     if (!settings.chart) return false;
   }
-  engine.RegisterScene(game::StartupSceneBuilder::kSceneName,
-                       [](engine::Engine& e) { game::StartupSceneBuilder::Build(e); });
+  game::StartupSceneSettings startup;
+  startup.askConsent = !settings.startMatch;
+  startup.appOpenAtStart = !settings.startMatch;
+  engine.RegisterScene(game::StartupSceneBuilder::kSceneName, [startup](engine::Engine& e) {
+    game::StartupSceneBuilder::Build(e, startup);
+  });
   engine.RegisterScene(game::SampleSceneBuilder::kSceneName, [settings](engine::Engine& e) {
     game::SampleSceneBuilder::Build(e, settings);
   });
-  engine.LoadScene(settings.startMatch ? game::SampleSceneBuilder::kSceneName
-                                       : game::StartupSceneBuilder::kSceneName);
+  // Every launch goes through the start-up scene: the services it starts (ads, remote values)
+  // are the ones the main scene reads.
+  engine.LoadScene(game::StartupSceneBuilder::kSceneName);
   return true;
 }
 

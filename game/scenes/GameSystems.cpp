@@ -1,6 +1,9 @@
 #include "scenes/GameSystems.h"
 
+#include <algorithm>
+#include <string>
 #include <utility>
+#include <variant>
 
 #include "assets/AssetDatabase.h"
 #include "audio/AudioSystem.h"
@@ -49,8 +52,16 @@ void GameSystems::SetUp(engine::Engine& engine, GameSystemsConfig config) {
   engine::RemoteConfigSettings remote;
   if (hasFolder) remote.file = config.dataFolder / "remote_config.json";
   AddOnce<engine::RemoteConfigService>(engine, log, time, remote);
-  AddOnce<engine::HouseAdNetwork>(engine, log, time, engine.Rng(), engine::HouseAdSettings{});
-  AddOnce<engine::HouseDisplayAds>(engine, log, time, engine.Rng(), engine::HouseAdSettings{});
+  engine::HouseAdSettings ads;
+  ads.interstitialLockSeconds = 3.0f;
+  // A tester forces the "no video" paths (0) or a video every time (1) from the remote file.
+  const auto fill = engine.GetSystem<engine::RemoteConfigService>()->ServerValue(kFillRateKey);
+  if (fill && !std::holds_alternative<std::string>(*fill)) {
+    ads.fillRate = std::clamp(static_cast<float>(engine::RemoteConfigNumber(*fill)), 0.0f, 1.0f);
+    log.Info("House ads fill rate " + std::to_string(ads.fillRate) + " from the remote file");
+  }
+  AddOnce<engine::HouseAdNetwork>(engine, log, time, engine.Rng(), ads);
+  AddOnce<engine::HouseDisplayAds>(engine, log, time, engine.Rng(), ads);
 }
 
 }  // namespace game

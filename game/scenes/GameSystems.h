@@ -25,6 +25,9 @@ struct GameSystemsConfig {
 // Systems already present are kept.
 class GameSystems {
  public:
+  // The key of the remote values file that sets the house ads' fill rate (0 to 1) at launch.
+  static constexpr const char* kFillRateKey = "house_ads_fill_rate";
+
   static void SetUp(engine::Engine& engine, GameSystemsConfig config);
 };
 

@@ -49,11 +49,11 @@
 #include "screens/UIPlaceholderControll.h"
 #include "screens/UIStoryModeControll.h"
 #include "services/AnalyticsService.h"
+#include "services/AppOpenAdLauncher.h"
 #include "services/GamePlayController.h"
 #include "services/GameServices.h"
+#include "services/HouseDisplayAds.h"
 #include "services/NoAds.h"
-#include "services/RemoteConfigManager.h"
-#include "services/RemoteConfigService.h"
 #include "settings/UISettingControll.h"
 #include "skeleton/SkeletonAnimation.h"
 #include "ui/Button.h"
@@ -98,10 +98,20 @@ void BuildServices(Build& b, engine::GameObject& root, SampleScene& out) {
   engine::Engine& engine = b.engine;
   auto& services = root.CreateChild("GameServices").AddComponent<GameServices>();
   services.analytics = engine.GetSystem<engine::AnalyticsService>();
-  if (RemoteConfigManager::Ins == nullptr) {
-    // Kept across scene loads by itself; one per process.
-    auto& remote = engine.CreateObject("RemoteConfigManager").AddComponent<RemoteConfigManager>();
-    remote.service = engine.GetSystem<engine::RemoteConfigService>();
+
+  if (AppOpenAdLauncher::Ins == nullptr) {
+    // Made here, after the consent answer, since it starts the display network when it wakes;
+    // from here on it shows an app-open ad whenever the player comes back to the game.
+    engine::GameObject& object = engine.CreateObject("AppOpenAdLauncher");
+    object.SetActive(false);
+    auto& launcher = object.AddComponent<AppOpenAdLauncher>();
+    launcher.needDontDestroy = true;
+    launcher.displayAds = engine.GetSystem<engine::HouseDisplayAds>();
+    launcher.bannerUnitId = "house-banner";
+    launcher.appOpenTier1 = "house-app-open-1";
+    launcher.appOpenTier2 = "house-app-open-2";
+    launcher.appOpenTier3 = "house-app-open-3";
+    object.SetActive(true);
   }
 
   auto& profile = root.CreateChild("DataManager").AddComponent<DataManager>();
@@ -116,8 +126,6 @@ void BuildServices(Build& b, engine::GameObject& root, SampleScene& out) {
   auto& catalog = root.CreateChild("LoadListSong").AddComponent<LoadListSong>();
   catalog.prefs = b.prefs;
   catalog.assets = b.assets;
-  // The catalog picks its variant when it starts, from the values the manager holds by then.
-  catalog.remoteConfig = RemoteConfigManager::Ins;
   catalog.curGameMode = [] {
     return UIControll::Ins != nullptr ? UIControll::Ins->CurGameMode : GameMode::Normal;
   };
@@ -330,6 +338,8 @@ SampleScene SampleSceneBuilder::Build(engine::Engine& engine, const SampleSceneS
   out.canvas = &canvas;
   auto& router = canvas.AddComponent<UIControll>();
   router.prefs = b.prefs;
+  const int refreshRate = settings.displayRefreshRate ? settings.displayRefreshRate() : 0;
+  router.screenRefreshRate = refreshRate > 0 ? refreshRate : 60;
   router.isDataLoaded = [] {
     return DataManager::Ins != nullptr && DataManager::Ins->isDataLoaded;
   };

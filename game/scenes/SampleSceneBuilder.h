@@ -42,6 +42,8 @@ struct SampleSceneSettings {
   std::function<void()> vibrate;
   std::function<void(engine::GameObject& character)> drawCharacter;
   std::function<void()> onNoSong;
+  // The display's refresh rate in frames per second, 0 when unknown (UIControll::SetMobileFPS).
+  std::function<int()> displayRefreshRate;
 };
 
 // What SampleSceneBuilder made, for the app and for tests.

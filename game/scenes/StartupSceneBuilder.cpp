@@ -3,12 +3,15 @@
 #include "core/Engine.h"
 #include "core/GameObject.h"
 #include "prefs/PlayerPrefs.h"
+#include "scenes/AdOverlayBuilder.h"
 #include "scenes/UiLayout.h"
 #include "services/AdManager.h"
 #include "services/AnalyticsService.h"
 #include "services/HouseAdNetwork.h"
 #include "services/HouseDisplayAds.h"
 #include "services/MediationManager.h"
+#include "services/RemoteConfigManager.h"
+#include "services/RemoteConfigService.h"
 #include "startup/PopupGDPR.h"
 #include "startup/UIFakeLoadingControll.h"
 #include "ui/Canvas.h"
@@ -32,12 +35,18 @@ AdManager& StartupSceneBuilder::AdFacade(engine::Engine& engine) {
   return ads;
 }
 
-StartupScene StartupSceneBuilder::Build(engine::Engine& engine) {
+StartupScene StartupSceneBuilder::Build(engine::Engine& engine,
+                                        const StartupSceneSettings& settings) {
   StartupScene out;
   auto* playerPrefs = engine.GetSystem<engine::PlayerPrefs>();
   engine::PreferenceStore* prefs = playerPrefs != nullptr ? &playerPrefs->Store() : nullptr;
   auto* network = engine.GetSystem<engine::HouseAdNetwork>();
   AdFacade(engine);
+  AdOverlayBuilder::Build(engine);
+  // Its six-second wait starts now; a second one (a reloaded start-up scene) removes itself.
+  auto& remote = engine.CreateObject("RemoteConfigManager").AddComponent<RemoteConfigManager>();
+  remote.service = engine.GetSystem<engine::RemoteConfigService>();
+  out.remoteConfig = RemoteConfigManager::Ins != nullptr ? RemoteConfigManager::Ins : &remote;
 
   engine::GameObject& root = engine.CreateObject("StartupCanvas");
   root.SetActive(false);
@@ -65,6 +74,8 @@ StartupScene StartupSceneBuilder::Build(engine::Engine& engine) {
   auto& loading = root.AddComponent<UIFakeLoadingControll>();
   loading.fill = &fill;
   loading.popupGDPR = &popup;
+  loading.askConsent = settings.askConsent;
+  loading.appOpenAtStart = settings.appOpenAtStart;
   loading.prefs = prefs;
   loading.displayAds = engine.GetSystem<engine::HouseDisplayAds>();
   loading.bannerUnitId = "house-banner";

@@ -10,19 +10,33 @@ class AdManager;
 class PopupGDPR;
 class UIFakeLoadingControll;
 
+class RemoteConfigManager;
+
 struct StartupScene {
   UIFakeLoadingControll* loading = nullptr;
   PopupGDPR* popup = nullptr;
+  RemoteConfigManager* remoteConfig = nullptr;
 };
 
-// Builds the start-up scene: the ad facade with its mediation back end, and the loading screen
-// with its bar and the consent popup. The loading screen is kept across scene loads: it hides
+struct StartupSceneSettings {
+  // A run that opens a song from the command line has no player to answer the consent popup:
+  // it goes on without an answer (refused for the ads) and leaves the question for a later
+  // launch.
+  bool askConsent = true;
+  // Whether the first app-open ad is shown as soon as it loads; a run straight into a match
+  // keeps it for the player's return to the game.
+  bool appOpenAtStart = true;
+};
+
+// Builds the start-up scene: the ad facade with its mediation back end, the house ads' canvas,
+// the remote configuration (whose wait counts from launch), and the loading screen with its bar
+// and the consent popup. All of them are kept across scene loads; the loading screen hides
 // itself once the main scene is in. Needs the systems of GameSystems.
 class StartupSceneBuilder {
  public:
   static constexpr const char* kSceneName = "Startup";
 
-  static StartupScene Build(engine::Engine& engine);
+  static StartupScene Build(engine::Engine& engine, const StartupSceneSettings& settings = {});
   // The ad facade with its mediation back end on the house network: made once per process,
   // the one already there is returned.
   static AdManager& AdFacade(engine::Engine& engine);

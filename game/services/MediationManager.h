@@ -49,8 +49,9 @@ class MediationManager : public engine::Component,
   void HideBanner() override;
   bool ShowBanner() override;
 
-  // The app went to the background (true) or came back (false).
-  void OnApplicationPause(bool paused);
+  // The app went to the background (true) or came back (false): the network holds a rewarded
+  // video's countdown meanwhile.
+  void OnApplicationPause(bool paused) override;
 
   // Network events.
   void OnInitialised() override;

@@ -20,7 +20,7 @@ UIFakeLoadingControll::UIFakeLoadingControll() = default;
 UIFakeLoadingControll::~UIFakeLoadingControll() = default;
 
 void UIFakeLoadingControll::Start() {
-  if (prefs != nullptr && prefs->GetInt(kShowGDPRKey, 0) == 1) {
+  if (!askConsent || (prefs != nullptr && prefs->GetInt(kShowGDPRKey, 0) == 1)) {
     Init();
   } else {
     // Written before the answer: a launch that ends with the popup open never asks again.
@@ -88,6 +88,7 @@ void UIFakeLoadingControll::LoadAppOpen() {
     appOpen_->ID_TIER_1 = appOpenTier1;
     appOpen_->ID_TIER_2 = appOpenTier2;
     appOpen_->ID_TIER_3 = appOpenTier3;
+    appOpen_->ConfigOpenApp = appOpenAtStart;
   }
   if (BannerAdManager::Instance == nullptr) {
     banner_ = std::make_unique<BannerAdManager>(*displayAds, bannerUnitId);

@@ -38,6 +38,10 @@ class UIFakeLoadingControll : public engine::Component {
   engine::PreferenceStore* prefs = nullptr;
   engine::HouseDisplayAds* displayAds = nullptr;
   std::string sceneName = "SampleScene";
+  // Off: no popup, no answer stored; loading starts at once.
+  bool askConsent = true;
+  // AppOpenAdManager::ConfigOpenApp of the holder this screen makes.
+  bool appOpenAtStart = true;
   // Ad units, per-build settings.
   std::string bannerUnitId;
   std::string appOpenTier1;

@@ -51,7 +51,6 @@ class CatalogFixture : public ::testing::Test {
     catalog = &engine.CreateObject("Catalog").AddComponent<game::LoadListSong>();
     catalog->prefs = &store;
     catalog->assets = &assets;
-    catalog->remoteConfig = remote;
     engine.StepFrames(1);
     return *catalog;
   }
@@ -166,7 +165,6 @@ TEST(ShippedCatalog, BuildsWithoutErrorsAndLoadsEverySong) {
     auto& c = engine.CreateObject("Catalog").AddComponent<game::LoadListSong>();
     c.prefs = &store;
     c.assets = &assets;
-    c.remoteConfig = &remote;
     engine.StepFrames(1);
     ASSERT_GE(c.listSongName.size(), 2u);
     EXPECT_EQ(c.listSongName[0], "Tutorial");

@@ -76,7 +76,7 @@ TEST(InterfaceSounds, EveryNamedSoundDecodesAndIsAudible) {
   const std::vector<std::pair<std::string, double>> sounds = {
       {"confirm", 0.1},     {"click", 0.03}, {"win", 1.0},   {"lose", 1.0},
       {"gameoverend", 1.0}, {"miss1", 0.2},  {"miss2", 0.2}, {"miss3", 0.2},
-      {"gameover", 8.0},    {"menu1", 8.0},  {"menu2", 8.0}};
+      {"gameover", 8.0},    {"menu1", 8.0},  {"menu2", 8.0}, {"promo", 3.0}};
   for (const auto& [name, minSeconds] : sounds) {
     const Pcm pcm = DecodeAudio("sounds/" + name + ".ogg");
     EXPECT_GE(pcm.Seconds(), minSeconds) << name;

@@ -110,16 +110,19 @@ TEST(ScriptRunTest, AScriptThatCannotBeRunStopsTheGameBeforeItStarts) {
 
 TEST(ScriptRunTest, AScriptAnswersTheConsentAndFindsItsWayToAModeScreen) {
   const DataDir data("menus");
-  // The first launch asks for consent, then goes straight into the first song (a "song" time
-  // needs a match: the script waits for it with the screenshot at 12 s); the pause panel leads
-  // to the free list, its back button home, and the story button on.
+  // The first launch asks for consent, shows the app-open ad (closed), then goes straight into
+  // the first song (a "song" time needs a match: the script waits for it with the screenshot at
+  // 12 s); the pause panel leads to the free list behind an interstitial (closed once it may
+  // be), its back button home, and the story button on.
   const std::string script =
       Write(data, "menus.jsonl", R"(# from the consent popup to the story screen
 {"at": 1, "click": "btnAgree"}
+{"at": 3, "click": "adCloseButton"}
 {"at": 12, "screenshot": "PATH/match.png"}
 {"song": 5, "key": "Escape", "down": true}
 {"song": 5, "key": "Escape", "down": false}
 {"song": 5, "click": "exitGameButton"}
+{"at": 19, "click": "adCloseButton"}
 {"at": 20, "screenshot": "PATH/free.png"}
 {"at": 20, "click": "backButton"}
 {"at": 23, "screenshot": "PATH/home.png"}
@@ -136,7 +139,7 @@ TEST(ScriptRunTest, AScriptAnswersTheConsentAndFindsItsWayToAModeScreen) {
   ASSERT_EQ(run.status, 0);
   const auto result = nlohmann::json::parse(run.out, nullptr, false);
   ASSERT_TRUE(result.is_object()) << run.out;
-  EXPECT_EQ(result["events"], 11);
+  EXPECT_EQ(result["events"], 13);
   EXPECT_EQ(result["outcome"], "none");  // the match was left, not finished
 
   const Picture free(data / "free.png");

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "AdArtPainter.h"
 #include "BadgePainter.h"
 #include "CharacterAnimations.h"
 #include "CharacterRig.h"
@@ -108,6 +109,7 @@ std::set<std::string> ArtJob::FixedPaths() const {
   for (const auto& kind : PrizeKinds()) paths.insert(SpritePath("ui/prize_" + kind));
   for (const auto& name : RewardPainter::Names()) paths.insert(SpritePath("ui/" + name));
   for (const auto& piece : ShopPainter::Pieces()) paths.insert(SpritePath("shop/" + piece));
+  for (const auto& piece : AdArtPainter::Names()) paths.insert(SpritePath("ads/" + piece));
   for (const auto& stage : stages_.Names()) paths.insert(SpritePath("backgrounds/" + stage));
   for (const auto& stem : MenuPainter::Names()) paths.insert(SpritePath("menu/" + stem));
   paths.insert(SpritePath("app_icon"));
@@ -142,6 +144,7 @@ std::optional<engine::Sprite> ArtJob::SpriteFor(const std::string& folder,
     return std::nullopt;
   }
   if (folder == "menu") return MenuPainter::Sprite(stem);
+  if (folder == "ads") return AdArtPainter::Piece(stem);
   if (folder.empty() && stem == "app_icon") return BadgePainter::AppIcon();
   if (folder.rfind("arrows/", 0) == 0 && folder.find('/', 7) == std::string::npos) {
     const ArrowSkin skin = ArrowSkinNamed(folder.substr(7));

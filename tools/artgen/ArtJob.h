@@ -26,6 +26,7 @@ namespace artgen {
 //   sprites/ratings/{sick,good,bad,shit}.sprite.json
 //   sprites/ui/{coin,panel,button,slider_bg,slider_fill,prize_<kind>}.sprite.json
 //   sprites/menu/<stem>.sprite.json (MenuPainter)
+//   sprites/ads/{close,card,rays,tag,pill,strip,chevron}.sprite.json
 //   sprites/app_icon.sprite.json, app_icon.png, art/manifest.json
 class ArtJob {
  public:

@@ -57,7 +57,7 @@ AudioBuffer Music(int rate, int bpm, int root, bool minor, std::vector<int> prog
 const std::vector<std::string>& InterfaceSoundNames() {
   static const std::vector<std::string> kNames = {"confirm",     "click", "win",   "lose",
                                                   "gameoverend", "miss1", "miss2", "miss3",
-                                                  "gameover",    "menu1", "menu2"};
+                                                  "gameover",    "menu1", "menu2", "promo"};
   return kNames;
 }
 
@@ -95,6 +95,8 @@ AudioBuffer RenderInterfaceSound(const std::string& name, int rate) {
   }
   if (name == "menu1") return Music(rate, 104, 65, false, {0, 4, 5, 3}, "aAbBaAcC", 0.7, 0x3E01);
   if (name == "menu2") return Music(rate, 128, 57, true, {0, 5, 3, 4}, "aabbAABBccCC", 0.8, 0x3E02);
+  // The house ads' promotion: a short bright loop played under the full-screen ad.
+  if (name == "promo") return Music(rate, 140, 62, false, {0, 5, 3, 4}, "aA", 0.9, 0xAD01);
   throw std::invalid_argument("unknown interface sound \"" + name + "\"");
 }
 
