@@ -65,6 +65,8 @@ void AdOverlayView::Refresh() {
     const bool wasShown = shown_ != nullptr;
     shown_ = ad;
     if (wasShown && onHidden) onHidden();
+    // On screen before it is told, so what it starts under the panel is active.
+    Show(panel, ad != nullptr);
     if (ad != nullptr && onShown) onShown(*ad);
   }
   Show(panel, ad != nullptr);

@@ -190,6 +190,9 @@ engine::GameObject& Strip(engine::GameObject& parent, std::string name, const Ar
   engine::Image& strip =
       UiLayout::Box(parent, std::move(name), colour, {960.0f, h * 0.5f, 0.0f}, {1920.0f, h});
   strip.sprite = art("ads/strip");
+  // A house banner leads nowhere: it hands its touches through, so the lane buttons just above
+  // it keep their whole area.
+  strip.raycastTarget = false;
   engine::GameObject& object = strip.GetGameObject();
   Picture(object, "Icon", art, "icons/dusty", {-860.0f, -4.0f, 0.0f}, {90.0f, 90.0f});
   Bold(object, "Text", text, {-40.0f, -4.0f, 0.0f}, {1400.0f, 80.0f}, 46);
