@@ -215,5 +215,30 @@ TEST(SongRunTest, ASongTheGameCannotPlayEndsWithStatusOneAndNoResult) {
   }
 }
 
+// The remote values file switches the catalog on the very first launch: the start-up scene's
+// remote values arrive before the main scene builds the catalog, so the other variant's songs
+// (refused above) are played.
+TEST(SongRunTest, TheRemoteCatalogFlagOpensTheOtherVariantsSongsOnAFirstLaunch) {
+  std::vector<std::string> ids = ReadJson(kContent / "settings/LoadListSong.json")["listSongName"];
+  ASSERT_GE(ids.size(), 4u);
+  std::vector<std::future<std::pair<std::string, GameRun>>> runs;
+  for (auto id = ids.begin() + 1; id != ids.begin() + 4; ++id) {
+    runs.push_back(std::async(std::launch::async, [song = *id] {
+      const DataDir data("alphabet-" + song);
+      std::ofstream(data / "remote_config.json") << R"({"is_alphabet": true})";
+      return std::pair{song, GameRun::Of(Game("--song '" + song + "' --difficulty 0", data))};
+    }));
+  }
+  for (auto& future : runs) {
+    const auto [song, run] = future.get();
+    SCOPED_TRACE(song);
+    ASSERT_EQ(run.status, 0);
+    const auto result = nlohmann::json::parse(run.out, nullptr, false);
+    ASSERT_TRUE(result.is_object()) << run.out;
+    EXPECT_EQ(result["song"], song);
+    EXPECT_EQ(result["outcome"], "win");
+  }
+}
+
 }  // namespace
 }  // namespace runnertest
