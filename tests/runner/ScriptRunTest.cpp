@@ -122,6 +122,7 @@ TEST(ScriptRunTest, AScriptAnswersTheConsentAndFindsItsWayToAModeScreen) {
 {"song": 5, "key": "Escape", "down": true}
 {"song": 5, "key": "Escape", "down": false}
 {"song": 5, "click": "exitGameButton"}
+{"at": 16, "screenshot": "PATH/interstitial.png"}
 {"at": 19, "click": "adCloseButton"}
 {"at": 20, "screenshot": "PATH/free.png"}
 {"at": 20, "click": "backButton"}
@@ -139,13 +140,27 @@ TEST(ScriptRunTest, AScriptAnswersTheConsentAndFindsItsWayToAModeScreen) {
   ASSERT_EQ(run.status, 0);
   const auto result = nlohmann::json::parse(run.out, nullptr, false);
   ASSERT_TRUE(result.is_object()) << run.out;
-  EXPECT_EQ(result["events"], 13);
+  EXPECT_EQ(result["events"], 14);
   EXPECT_EQ(result["outcome"], "none");  // the match was left, not finished
 
+  const Picture match(data / "match.png");
+  const Picture interstitial(data / "interstitial.png");
   const Picture free(data / "free.png");
   const Picture home(data / "home.png");
   const Picture story(data / "story.png");
+  ASSERT_TRUE(match.Loaded() && interstitial.Loaded());
   ASSERT_TRUE(free.Loaded() && home.Loaded() && story.Loaded());
+  // The first match shows the standard banner in the strip along the bottom edge, and only
+  // there; the interstitial covers the screen with its "AD" tag top left, its close button not
+  // yet there in its first seconds. Neither is left on the mode screens.
+  constexpr Rgb kBannerBlue{41, 115, 199};
+  constexpr Rgb kAdTag{255, 210, 63};
+  constexpr Rgb kWhite{255, 255, 255};
+  EXPECT_TRUE(Near(match.At(1700, 1040), kBannerBlue));
+  EXPECT_FALSE(Near(match.At(1700, 940), kBannerBlue));
+  EXPECT_TRUE(Near(interstitial.At(60, 70), kAdTag));
+  EXPECT_FALSE(Near(interstitial.At(1810, 80), kWhite));
+  EXPECT_FALSE(Near(free.At(60, 70), kAdTag));
   EXPECT_TRUE(Near(free.At(kHeaderX, kHeaderY), kListHeader));
   EXPECT_TRUE(Near(home.At(kStoryTileX, kStoryTileY), kStoryTile));
   EXPECT_TRUE(Near(story.At(kRingX, kRingY), kRing));
