@@ -35,7 +35,7 @@ const fs::path kContent = SINGBACK_CONTENT_DIR;
 // a note in flight, though not always in the open part of the lanes. Aimed at its middle; the
 // start-up may move it by seconds either way.
 constexpr double kAimedSongTime = 28.5;
-constexpr double kUsualMatchStart = 7.4;
+constexpr double kUsualMatchStart = 14.5;  // after the start-up scene's seven seconds
 constexpr double kSongDelay = 2.0;  // the tracks start this long after the match
 
 // Canvas geometry of the match screen (MatchStageBuilder): y up from the bottom.

@@ -55,6 +55,7 @@ class SceneFixture : public ::testing::Test {
     device = engine.GetSystem<engine::AudioSystem>()->HeadlessDevice();
     net = engine.GetSystem<engine::HouseAdNetwork>();
     net->Settings().rewardedSeconds = 5.0f;
+    net->Settings().interstitialLockSeconds = 0.0f;  // the tests close ads by hand
     input = engine.GetSystem<engine::PointerInput>();
   }
 

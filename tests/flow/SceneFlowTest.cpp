@@ -169,8 +169,7 @@ TEST_F(MixWinTest, ClaimTwicePaysAgainAndHidesItsButtonThenClaimOpensTheMixScree
   ASSERT_TRUE(Shown(driver->claimx2Btn));
   ASSERT_EQ(driver->coint, 20 / 3);
   EXPECT_EQ(scene.profile->Coin(), coins + 6);
-  Seconds(3.1f);  // the win interstitial can be closed after its first seconds
-  if (net->Overlay() != nullptr) net->CloseOverlay();
+  if (net->Overlay() != nullptr) net->CloseOverlay();  // the win interstitial
   Seconds(1.2f);
   device->ClearJournal();
 

@@ -52,6 +52,8 @@ int RedGone(const std::filesystem::path& before, const std::filesystem::path& af
 
 TEST(RewardsRunTest, ALaterLaunchOffersTheDayAndTheWheelAndPaysBothIntoTheStore) {
   const DataDir data("rewards");
+  // No house ad fills: the screens are seen and pressed without ads over them.
+  std::ofstream(data / "remote_config.json") << R"({"house_ads_fill_rate": 0})";
   // The first launch: consent, then the first song, which marks the launch done.
   const GameRun first =
       GameRun::Of(ScriptedRun(data, "first.jsonl", R"({"at": 1, "click": "btnAgree"}

@@ -87,6 +87,8 @@ void Prepare(const DataDir& data, int coins) {
     Pref(data, "set-int " + key + " 1");
   }
   Pref(data, "set-int coint " + std::to_string(coins));
+  // No house ad fills: the menus are seen and pressed without ads over them.
+  std::ofstream(data / "remote_config.json") << R"({"house_ads_fill_rate": 0})";
 }
 
 nlohmann::json Session(const DataDir& data, const std::string& script) {
