@@ -39,6 +39,7 @@
 #include "scenes/MatchStageBuilder.h"
 #include "scenes/SettingsPanelBuilder.h"
 #include "scenes/ShopPanelBuilder.h"
+#include "scenes/StartupSceneBuilder.h"
 #include "scenes/StoryScreenBuilder.h"
 #include "scenes/UiLayout.h"
 #include "screens/StartMatchOnLaunch.h"
@@ -107,10 +108,7 @@ void BuildServices(Build& b, engine::GameObject& root, SampleScene& out) {
     auto& launcher = object.AddComponent<AppOpenAdLauncher>();
     launcher.needDontDestroy = true;
     launcher.displayAds = engine.GetSystem<engine::HouseDisplayAds>();
-    launcher.bannerUnitId = "house-banner";
-    launcher.appOpenTier1 = "house-app-open-1";
-    launcher.appOpenTier2 = "house-app-open-2";
-    launcher.appOpenTier3 = "house-app-open-3";
+    StartupSceneBuilder::SetAdUnits(launcher);
     object.SetActive(true);
   }
 

@@ -78,10 +78,7 @@ StartupScene StartupSceneBuilder::Build(engine::Engine& engine,
   loading.appOpenAtStart = settings.appOpenAtStart;
   loading.prefs = prefs;
   loading.displayAds = engine.GetSystem<engine::HouseDisplayAds>();
-  loading.bannerUnitId = "house-banner";
-  loading.appOpenTier1 = "house-app-open-1";
-  loading.appOpenTier2 = "house-app-open-2";
-  loading.appOpenTier3 = "house-app-open-3";
+  SetAdUnits(loading);
   popup.LoadingManager = &loading;
   engine.DontDestroyOnLoad(root);
   root.SetActive(true);

@@ -40,6 +40,16 @@ class StartupSceneBuilder {
   // The ad facade with its mediation back end on the house network: made once per process,
   // the one already there is returned.
   static AdManager& AdFacade(engine::Engine& engine);
+
+  // The display network's ad units of this build, given to whoever makes the app-open and
+  // banner holders (the loading screen, the app-open launcher).
+  template <class Holder>
+  static void SetAdUnits(Holder& holder) {
+    holder.bannerUnitId = "house-banner";
+    holder.appOpenTier1 = "house-app-open-1";
+    holder.appOpenTier2 = "house-app-open-2";
+    holder.appOpenTier3 = "house-app-open-3";
+  }
 };
 
 }  // namespace game
