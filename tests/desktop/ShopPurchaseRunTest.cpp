@@ -71,8 +71,11 @@ class ShopPurchaseRunTest : public ::testing::Test {
 };
 
 TEST_F(ShopPurchaseRunTest, ABoySkinBoughtInTheShopDressesTheNextMatchsPlayer) {
+  // No house ad fills: the shop is pressed without ads over it.
+  fs::create_directories(folder / "data");
+  std::ofstream(folder / "data" / "remote_config.json") << R"({"house_ads_fill_rate": 0})";
   ASSERT_EQ(
-      Run("--autoplay --song Tutorial --screenshot 12 '" + (folder / "before.png").string() + "'",
+      Run("--autoplay --song Tutorial --screenshot 19 '" + (folder / "before.png").string() + "'",
           "win.txt"),
       0);
   const int before = ShirtPixels(folder / "before.png");
@@ -96,7 +99,7 @@ TEST_F(ShopPurchaseRunTest, ABoySkinBoughtInTheShopDressesTheNextMatchsPlayer) {
   });
 
   ASSERT_EQ(
-      Run("--autoplay --song Tutorial --screenshot 12 '" + (folder / "after.png").string() + "'",
+      Run("--autoplay --song Tutorial --screenshot 19 '" + (folder / "after.png").string() + "'",
           "next.txt"),
       0);
   const int after = ShirtPixels(folder / "after.png");
