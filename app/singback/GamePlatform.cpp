@@ -17,6 +17,9 @@
 #include "sdl_audio/SdlAudioDevice.h"
 #include "sdl_video/AppState.h"
 #include "sdl_video/SkeletonRenderer.h"
+#include "services/RecordingAppStore.h"
+#include "services/StaticClass.h"
+#include "services/XdgAppStore.h"
 
 namespace singback {
 
@@ -82,6 +85,14 @@ int GamePlatform::Run(const LaunchOptions& options) {
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0 || SDL_GetCurrentDisplayMode(0, &mode) != 0) return 0;
     return mode.refresh_rate;
   };
+  // Headless runs open no browser: their store only notes (and logs) the page it was asked for.
+  std::unique_ptr<engine::AppStore> store;
+  if (options.headless) {
+    store = std::make_unique<engine::RecordingAppStore>(log, game::StaticClass::kStorePage);
+  } else {
+    store = std::make_unique<engine::XdgAppStore>(log, game::StaticClass::kStorePage);
+  }
+  game.appStore = store.get();
   DesktopHooks hooks(engine);
   if (!RegisterGameScenes(engine, game)) {
     log.Error("The game cannot start with these options");

@@ -6,8 +6,9 @@
 #include "match/GameMode.h"
 
 namespace engine {
+class AppStore;
 class GameObject;
-}
+}  // namespace engine
 
 namespace singback {
 
@@ -25,6 +26,8 @@ struct GameOptions {
   std::function<void()> vibrate;
   // Adds the platform's skeleton drawer to a character object; unset, characters animate unseen.
   std::function<void(engine::GameObject& character)> drawCharacter;
+  // Opens this app's store page for rating; unset, rating only logs that there is no store.
+  engine::AppStore* appStore = nullptr;
   // The asked-for song is not in the catalog the game built (a song of the other variant).
   std::function<void()> onNoSong;
   // The display's refresh rate, 0 when the platform cannot tell.

@@ -58,6 +58,7 @@ bool RegisterGameScenes(engine::Engine& engine, const GameOptions& options) {
   settings.drawCharacter = options.drawCharacter;
   settings.onNoSong = options.onNoSong;
   settings.displayRefreshRate = options.displayRefreshRate;
+  settings.appStore = options.appStore;
   if (!options.song.empty()) {
     auto* assets = engine.GetSystem<engine::AssetDatabase>();
     if (assets == nullptr || !IsListed(*assets, options.song, options.mode)) {

@@ -37,6 +37,7 @@
 #include "scenes/MatchLinksBuilder.h"
 #include "scenes/MatchPanelsBuilder.h"
 #include "scenes/MatchStageBuilder.h"
+#include "scenes/MixModeScreenBuilder.h"
 #include "scenes/SettingsPanelBuilder.h"
 #include "scenes/ShopPanelBuilder.h"
 #include "scenes/StartupSceneBuilder.h"
@@ -47,6 +48,7 @@
 #include "screens/UIFreeModeControll.h"
 #include "screens/UIHomeControll.h"
 #include "screens/UILoadingControll.h"
+#include "screens/UIMixModeControll.h"
 #include "screens/UIPlaceholderControll.h"
 #include "screens/UIStoryModeControll.h"
 #include "services/AnalyticsService.h"
@@ -269,6 +271,7 @@ UIGameplayControll& MatchScreen(Build& b, engine::GameObject& canvas, engine::Ga
   out.stage = MatchStageBuilder::Build(panel, driver, b.prefs, &stage);
   for (ArrowAutoPlayControll* lane : out.stage.autoPlay) lane->hitRate = b.settings.autoPlayHitRate;
   MatchPanelsSettings panels;
+  panels.appStore = b.settings.appStore;
   panels.analytics = driver.analytics;
   panels.songCount = [] {
     return LoadListSong::Ins != nullptr ? static_cast<int>(LoadListSong::Ins->listSongName.size())
@@ -347,10 +350,12 @@ SampleScene SampleSceneBuilder::Build(engine::Engine& engine, const SampleSceneS
   out.router = &router;
 
   const MenuDeps menus{assets, b.prefs, out.profile, engine.GetSystem<engine::AnalyticsService>()};
-  router.HomeUI = &HomeScreenBuilder::Build(canvas, router, menus).GetGameObject();
+  UIHomeControll& home = HomeScreenBuilder::Build(canvas, router, menus);
+  home.appStore = settings.appStore;
+  router.HomeUI = &home.GetGameObject();
   router.StoryModeUI = &StoryScreenBuilder::Build(canvas, menus).GetGameObject();
   router.FreeModeUI = &FreeScreenBuilder::Build(canvas, menus).GetGameObject();
-  router.MixModeUI = &PlainScreen(canvas, "MixModeUI", "Mix", false);
+  router.MixModeUI = &MixModeScreenBuilder::Build(canvas, b.prefs, assets).GetGameObject();
   router.PvPModeUI = &PlainScreen(canvas, "PvPModeUI", "PvP", false);
   engine::GameObject* stage = world.Find("Stage");
   out.driver = &MatchScreen(b, canvas, *stage, out);

@@ -9,6 +9,7 @@
 #include "scenes/MatchStage.h"
 
 namespace engine {
+class AppStore;
 class Engine;
 class GameObject;
 class SpriteRenderer;
@@ -44,6 +45,8 @@ struct SampleSceneSettings {
   std::function<void()> onNoSong;
   // The display's refresh rate in frames per second, 0 when unknown (UIControll::SetMobileFPS).
   std::function<int()> displayRefreshRate;
+  // Where rating opens the app's page (the rating prompt and the home screen, via the router).
+  engine::AppStore* appStore = nullptr;
 };
 
 // What SampleSceneBuilder made, for the app and for tests.

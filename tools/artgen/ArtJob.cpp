@@ -9,6 +9,7 @@
 #include "CharacterAnimations.h"
 #include "CharacterRig.h"
 #include "MenuPainter.h"
+#include "MixPainter.h"
 #include "PortraitPainter.h"
 #include "Rasterizer.h"
 #include "RewardPainter.h"
@@ -110,6 +111,7 @@ std::set<std::string> ArtJob::FixedPaths() const {
   for (const auto& name : RewardPainter::Names()) paths.insert(SpritePath("ui/" + name));
   for (const auto& piece : ShopPainter::Pieces()) paths.insert(SpritePath("shop/" + piece));
   for (const auto& piece : AdArtPainter::Names()) paths.insert(SpritePath("ads/" + piece));
+  for (const auto& name : MixPainter::Names()) paths.insert(SpritePath("ui/" + name));
   for (const auto& stage : stages_.Names()) paths.insert(SpritePath("backgrounds/" + stage));
   for (const auto& stem : MenuPainter::Names()) paths.insert(SpritePath("menu/" + stem));
   paths.insert(SpritePath("app_icon"));
@@ -127,6 +129,15 @@ std::optional<engine::Sprite> ArtJob::SpriteFor(const std::string& folder,
   }
   if (folder == "backgrounds") return stages_.Background(stem);
   if (folder == "shop") return ShopPainter::Piece(stem);
+  if (const auto mix = refs_.mixCast.find(stem);
+      mix != refs_.mixCast.end() && (folder == "banners" || folder == "boards")) {
+    std::vector<engine::Sprite> cast;
+    for (const auto& name : mix->second) {
+      const auto [look, facing] = characters_.LookForPicture(name);
+      cast.push_back(PortraitPainter::Icon(look, facing, false));
+    }
+    return folder == "banners" ? MixPainter::Banner(stem, cast) : MixPainter::Board(stem, cast);
+  }
   if (folder == "banners") return stages_.Banner(stem);
   if (folder == "boards") return stages_.Board(stem);
   if (folder == "ratings") {
@@ -135,6 +146,7 @@ std::optional<engine::Sprite> ArtJob::SpriteFor(const std::string& folder,
   }
   if (folder == "ui") {
     if (auto reward = RewardPainter::Sprite(stem)) return reward;
+    if (auto mix = MixPainter::Sprite(stem)) return mix;
     if (stem == "coin") return BadgePainter::Coin();
     if (stem == "panel") return BadgePainter::Panel();
     if (stem == "button") return BadgePainter::Button();

@@ -40,8 +40,11 @@ ArtReferences RecordScanner::Scan(const std::filesystem::path& contentDir) {
       const auto order = doc.find("charOrder");
       if (anim != doc.end() && anim->is_string() && order != doc.end() && order->is_array()) {
         auto& skins = refs.skeletonSkins[anim->get<std::string>()];
+        auto& cast = refs.mixCast[file.stem().string()];
         for (const auto& skin : *order) {
-          if (skin.is_string() && std::find(skins.begin(), skins.end(), skin) == skins.end()) {
+          if (!skin.is_string()) continue;
+          cast.push_back(skin.get<std::string>());
+          if (std::find(skins.begin(), skins.end(), skin) == skins.end()) {
             skins.push_back(skin.get<std::string>());
           }
         }

@@ -14,6 +14,8 @@ struct ArtReferences {
   std::set<std::string> paths;
   std::map<std::string, std::vector<std::string>> skeletonSkins;  // skeleton path -> skin names
   std::vector<std::string> records;                               // files read, for the log
+  // Mixed-character songs: song id -> the opponents' skin names in the order they sing.
+  std::map<std::string, std::vector<std::string>> mixCast;
 };
 
 class RecordScanner {
