@@ -29,6 +29,8 @@
 #include "screens/UIControll.h"
 #include "services/AdManager.h"
 #include "services/HouseAdNetwork.h"
+#include "services/RecordingAppStore.h"
+#include "services/StaticClass.h"
 #include "ui/PointerInput.h"
 
 namespace flowtest {
@@ -67,6 +69,7 @@ class SceneFixture : public ::testing::Test {
       settings.chart = std::make_shared<const engine::TextAsset>(engine::TextAsset{"test", chart});
     }
     settings.vibrate = [this] { ++vibrations; };
+    settings.appStore = &appStore;
     engine.RegisterScene(game::SampleSceneBuilder::kSceneName, [this, settings](engine::Engine& e) {
       scene = game::SampleSceneBuilder::Build(e, settings);
     });
@@ -138,6 +141,8 @@ class SceneFixture : public ::testing::Test {
   }
 
   engine::Engine engine;
+  // Rating opens no browser here: the store notes the pages it was asked to open.
+  engine::RecordingAppStore appStore{engine.Log(), game::StaticClass::kStorePage};
   engine::PreferenceStore* store = nullptr;
   engine::NullAudioDevice* device = nullptr;
   engine::HouseAdNetwork* net = nullptr;
