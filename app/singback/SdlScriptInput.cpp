@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "script/KeyNames.h"
+#include "profile/KeyNames.h"
 #include "sdl_video/SdlWindow.h"
 
 namespace singback {

@@ -4,6 +4,7 @@
 
 #include "audio/AudioClip.h"
 #include "audio/AudioSource.h"
+#include "audio/AudioVolume.h"
 #include "core/Engine.h"
 #include "core/Logger.h"
 #include "prefs/PlayerPrefs.h"
@@ -25,6 +26,12 @@ int RemoteMenuMusic() {
 }
 
 }  // namespace
+
+void AudioManager::Start() {
+  if (const auto* prefs = GetEngine().GetSystem<engine::PlayerPrefs>()) {
+    AudioVolume::Apply(prefs->Store());
+  }
+}
 
 int AudioManager::Switch(const char* key, int defaultValue) const {
   const auto* prefs = GetEngine().GetSystem<engine::PlayerPrefs>();

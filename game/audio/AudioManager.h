@@ -40,6 +40,10 @@ class AudioManager : public engine::Singleton<AudioManager> {
   // Every way into a match silences the menu music this way; the next PlayBGM unmutes it.
   void MuteMusic();
 
+ protected:
+  // Every source starts at the player's stored volumes (AudioVolume).
+  void Start() override;
+
  private:
   int Switch(const char* key, int defaultValue) const;
   engine::AudioSource* Source(int index) const;

@@ -4,32 +4,14 @@
 #include "core/GameObject.h"
 #include "match/ArrowButtonControll.h"
 #include "match/UIGameplayControll.h"
+#include "prefs/PreferenceStore.h"
 #include "ui/PointerInput.h"
 #include "ui/RectTransform.h"
 
 namespace game {
 
-int LaneKeysControll::LaneOf(engine::KeyCode key) {
-  using engine::KeyCode;
-  switch (key) {
-    case KeyCode::D:
-    case KeyCode::LeftArrow:
-      return 0;
-    case KeyCode::F:
-    case KeyCode::DownArrow:
-      return 1;
-    case KeyCode::J:
-    case KeyCode::UpArrow:
-      return 2;
-    case KeyCode::K:
-    case KeyCode::RightArrow:
-      return 3;
-    default:
-      return -1;
-  }
-}
-
 void LaneKeysControll::OnEnable() {
+  bindings_ = prefs != nullptr ? LaneBindings::Read(*prefs) : LaneBindings::Defaults();
   auto* input = GetEngine().GetSystem<engine::PointerInput>();
   if (input == nullptr) return;
   listener_ = input->onKey.AddListener([this](const engine::KeyEvent& key) { OnKey(key); });

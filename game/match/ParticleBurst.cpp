@@ -2,6 +2,7 @@
 
 #include "core/Engine.h"
 #include "core/GameObject.h"
+#include "profile/ReduceMotion.h"
 #include "tween/TweenSystem.h"
 #include "ui/Image.h"
 
@@ -9,7 +10,7 @@ namespace game {
 
 void ParticleBurst::Play() {
   ++plays_;
-  if (flash == nullptr) return;
+  if (flash == nullptr || ReduceMotion::IsOn(prefs)) return;
   auto& tweens = engine::TweenSystem::Of(GetEngine());
   tweens.KillTweensOf(*flash);
   engine::Image* image = flash;

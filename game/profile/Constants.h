@@ -26,6 +26,17 @@ struct Constants {
   static constexpr std::string_view FIRST_OPEN_SHOP = "FIRST_OPEN_SHOP";
   // The player's audio offset in milliseconds (AudioOffset), a setting of our own.
   static constexpr std::string_view AUDIO_OFFSET_MS = "AUDIO_OFFSET_MS";
+  // Settings of our own beyond the four switches (each absent key reads as its default):
+  // music and interface-sound volume, 0 to 100 (default 100);
+  static constexpr std::string_view MUSIC_VOLUME = "MUSIC_VOLUME";
+  static constexpr std::string_view SOUND_VOLUME = "SOUND_VOLUME";
+  // the lane keys, key names under LANE_KEY + lane + "_" + slot: "LANE_KEY_0_0" (default "D"),
+  // "LANE_KEY_0_1" ("Left"), then F / Down, J / Up, K / Right (LaneBindings);
+  static constexpr std::string_view LANE_KEY = "LANE_KEY_";
+  // 1 plays fullscreen on the desktop (default 0);
+  static constexpr std::string_view FULLSCREEN = "FULLSCREEN";
+  // 1 leaves out the camera flashes, screen shakes and colour flashes (default 0).
+  static constexpr std::string_view REDUCE_MOTION = "REDUCE_MOTION";
   // Seconds between free spins.
   static constexpr int FREE_REWARD_COUNT_DOWN_TIME = 7200;
 

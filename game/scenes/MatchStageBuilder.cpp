@@ -145,6 +145,7 @@ MatchStage MatchStageBuilder::Build(engine::GameObject& panel, UIGameplayControl
 
   auto& keys = panel.AddComponent<LaneKeysControll>();
   keys.gameplay = &driver;
+  keys.prefs = prefs;
 
   driver.objectPooler = &pooler;
   driver.GamePlayParent = &field;
@@ -157,6 +158,8 @@ MatchStage MatchStageBuilder::Build(engine::GameObject& panel, UIGameplayControl
     driver.topArrowSpace[k] = stage.markerSpaces[k];
     driver.autoObjects.push_back(&stage.autoPlay[k]->GetGameObject());
     keys.buttons[k] = stage.buttons[k];
+    for (ParticleBurst* burst : {stage.buttons[k]->par, stage.buttons[k]->par2})
+      burst->prefs = prefs;
   }
   field.SetActive(false);
   return stage;

@@ -3,6 +3,7 @@
 #include "core/Math.h"
 
 namespace engine {
+class AssetDatabase;
 class GameObject;
 class PreferenceStore;
 }  // namespace engine
@@ -13,12 +14,14 @@ class DataManager;
 class UICoinBarControll;
 class UISettingControll;
 
-// Lays out the settings overlay (four switches, the audio offset with its calibration, a close
-// button, a turning decoration) and the coin bars of the menu panels, and binds their buttons.
+// Lays out the settings overlay (the switches, the music and sound volumes, the audio offset
+// with its calibration, the lane keys, a close button, a turning decoration) and the coin bars of
+// the menu panels, and binds their buttons.
 class SettingsPanelBuilder {
  public:
   // Hidden until the router shows it.
-  static UISettingControll& Build(engine::GameObject& canvas, engine::PreferenceStore* prefs);
+  static UISettingControll& Build(engine::GameObject& canvas, engine::PreferenceStore* prefs,
+                                  engine::AssetDatabase* assets);
   // A coin counter at `position` on `panel`.
   static UICoinBarControll& CoinBar(engine::GameObject& panel, DataManager* profile,
                                     engine::Vec3 position);

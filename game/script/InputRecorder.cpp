@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Logger.h"
-#include "script/KeyNames.h"
+#include "profile/KeyNames.h"
 #include "script/SongClock.h"
 #include "ui/Canvas.h"
 

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <system_error>
 
-#include "script/KeyNames.h"
+#include "profile/KeyNames.h"
 #include "ui/Canvas.h"
 
 namespace game {

@@ -1,11 +1,22 @@
 #include "settings/UISettingControll.h"
 
+#include <string>
+#include <tuple>
+
 #include "audio/AudioManager.h"
+#include "audio/AudioVolume.h"
+#include "core/Engine.h"
 #include "core/GameObject.h"
 #include "core/Logger.h"
 #include "prefs/PreferenceStore.h"
 #include "profile/AudioOffset.h"
+#include "profile/Constants.h"
+#include "profile/KeyNames.h"
+#include "profile/LaneBindings.h"
+#include "ui/Button.h"
 #include "ui/Image.h"
+#include "ui/PointerInput.h"
+#include "ui/Slider.h"
 #include "ui/Text.h"
 
 namespace game {
@@ -29,7 +40,104 @@ void UISettingControll::OnEnable() {
   ShowLook(SE, prefs->GetInt(kSoundKey, 1) != 0);
   ShowLook(VIB, prefs->GetInt(kVibrationKey, 0) != 0);
   ShowLook(OPPN, prefs->GetInt(kOpponentNotesKey, 1) != 0);
+  ShowLook(reduceMotionSwitch, prefs->GetInt(Constants::REDUCE_MOTION, 0) != 0);
   ShowAudioOffset();
+  ShowVolumes();
+  ShowKeys();
+  if (auto* input = GetEngine().GetSystem<engine::PointerInput>()) {
+    keyListener_ = input->onKey.AddListener([this](const engine::KeyEvent& key) { OnKey(key); });
+  }
+}
+
+void UISettingControll::OnDisable() {
+  if (auto* input = GetEngine().GetSystem<engine::PointerInput>()) {
+    input->onKey.RemoveListener(keyListener_);
+  }
+  keyListener_ = 0;
+  CancelBinding();
+}
+
+void UISettingControll::ChangeMusicVolume(int volume) {
+  if (prefs != nullptr) AudioVolume::WriteMusic(*prefs, volume);
+  ShowVolumes();
+}
+
+void UISettingControll::ChangeSoundVolume(int volume) {
+  if (prefs != nullptr) AudioVolume::WriteSound(*prefs, volume);
+  ShowVolumes();
+}
+
+void UISettingControll::ShowVolumes() {
+  if (prefs == nullptr) return;
+  const std::array<std::tuple<engine::Slider*, engine::Text*, int>, 2> rows{{
+      {musicVolumeSlider, musicVolumeText, AudioVolume::Music(*prefs)},
+      {soundVolumeSlider, soundVolumeText, AudioVolume::Sound(*prefs)},
+  }};
+  for (const auto& [slider, text, volume] : rows) {
+    if (slider != nullptr) slider->SetValueWithoutNotify(static_cast<float>(volume));
+    if (text != nullptr) text->text = std::to_string(volume);
+  }
+}
+
+void UISettingControll::ChangeStatusReduceMotion() {
+  ShowLook(reduceMotionSwitch, Flip(Constants::REDUCE_MOTION.data(), 0) != 0);
+  Click();
+}
+
+void UISettingControll::StartBinding(std::size_t index) {
+  if (index >= kKeySlots) return;
+  const int slot = static_cast<int>(index);
+  Click();
+  waiting_ = waiting_ == slot ? -1 : slot;
+  ShowKeys();
+}
+
+void UISettingControll::CancelBinding() {
+  if (waiting_ < 0) return;
+  waiting_ = -1;
+  ShowKeys();
+}
+
+void UISettingControll::ResetKeys() {
+  Click();
+  waiting_ = -1;
+  if (prefs != nullptr) LaneBindings::Reset(*prefs);
+  ShowKeys();
+}
+
+void UISettingControll::OnKey(const engine::KeyEvent& key) {
+  if (waiting_ < 0 || !key.down || key.repeat) return;
+  if (key.key == engine::KeyCode::Escape) {
+    CancelBinding();
+    return;
+  }
+  // Keys the game keeps for itself leave the cap waiting for another.
+  if (prefs == nullptr || !LaneBindings::Bind(*prefs, waiting_ / LaneBindings::kSlots,
+                                              waiting_ % LaneBindings::kSlots, key.key)) {
+    return;
+  }
+  waiting_ = -1;
+  ShowKeys();
+  Click();
+}
+
+void UISettingControll::ShowKeys() {
+  const LaneBindings::Table table =
+      prefs != nullptr ? LaneBindings::Read(*prefs) : LaneBindings::Defaults();
+  for (std::size_t i = 0; i < kKeySlots; ++i) {
+    const bool waiting = static_cast<int>(i) == waiting_;
+    if (laneKeyTexts[i] != nullptr) {
+      laneKeyTexts[i]->text =
+          waiting ? "..."
+                  : std::string(
+                        KeyNames::Name(table[i / LaneBindings::kSlots][i % LaneBindings::kSlots]));
+    }
+    if (laneKeyButtons[i] != nullptr && keySprite[waiting ? 1 : 0] != nullptr) {
+      if (auto* face = laneKeyButtons[i]->GetGameObject().GetComponent<engine::Image>()) {
+        face->sprite = keySprite[waiting ? 1 : 0];
+      }
+    }
+  }
 }
 
 void UISettingControll::ChangeAudioOffset(int steps) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <memory>
 
 #include "core/Component.h"
@@ -11,7 +12,9 @@ class Button;
 class GameObject;
 class Image;
 class PreferenceStore;
+class Slider;
 class Text;
+struct KeyEvent;
 struct Sprite;
 }  // namespace engine
 
@@ -20,7 +23,10 @@ namespace game {
 // The settings panel: four on/off switches kept in the store, which the menu music, the interface
 // sounds, the vibration and the opponent's notes read on every use. The panel only writes them;
 // the music is the one switch that takes effect at once, through the audio manager. Below them,
-// the audio offset (AudioOffset) with its - / + buttons and the way to its calibration.
+// the audio offset (AudioOffset) with its - / + buttons and the way to its calibration; the music
+// and sound volumes (AudioVolume), a "reduce motion" switch (ReduceMotion), and the lane keys
+// (LaneBindings): tap a key cap, then press the key for it; Escape cancels, and a key another
+// slot holds swaps places with it.
 class UISettingControll : public engine::Component {
  public:
   static constexpr const char* kFirstKey = "first";
@@ -44,6 +50,30 @@ class UISettingControll : public engine::Component {
   engine::Button* offsetUpButton = nullptr;
   engine::Button* calibrateButton = nullptr;
   engine::GameObject* calibrationPanel = nullptr;
+  engine::Image* reduceMotionSwitch = nullptr;
+  engine::Slider* musicVolumeSlider = nullptr;
+  engine::Slider* soundVolumeSlider = nullptr;
+  engine::Text* musicVolumeText = nullptr;
+  engine::Text* soundVolumeText = nullptr;
+  // Lane l's main key at 2 l, its second key at 2 l + 1; each cap shows its key's name.
+  static constexpr std::size_t kKeySlots = 8;
+  std::array<engine::Button*, kKeySlots> laneKeyButtons{};
+  std::array<engine::Text*, kKeySlots> laneKeyTexts{};
+  // [0] a key cap at rest, [1] the one waiting for a key.
+  std::array<std::shared_ptr<const engine::Sprite>, 2> keySprite;
+  engine::Button* resetKeysButton = nullptr;
+
+  // Stores the volume (0..100), applies it to the mixer and shows it.
+  void ChangeMusicVolume(int volume);
+  void ChangeSoundVolume(int volume);
+  void ChangeStatusReduceMotion();
+  // Waits for the key of slot `index` (see laneKeyButtons); a second tap on it cancels.
+  void StartBinding(std::size_t index);
+  void CancelBinding();
+  // Every lane back to D F J K and the arrows.
+  void ResetKeys();
+  // -1 when no slot waits for a key.
+  int WaitingSlot() const { return waiting_; }
 
   // Moves the audio offset by `steps` of AudioOffset::kStep within its range, shows it, clicks.
   void ChangeAudioOffset(int steps);
@@ -65,6 +95,7 @@ class UISettingControll : public engine::Component {
   void Awake() override;
   // Every showing reflects the store as it is now.
   void OnEnable() override;
+  void OnDisable() override;
 
  private:
   // Stores the flipped value of `key` (absent reads as `defaultValue`, the readers' default) and
@@ -72,6 +103,12 @@ class UISettingControll : public engine::Component {
   int Flip(const char* key, int defaultValue);
   void ShowLook(engine::Image* image, bool on) const;
   void Click() const;
+  void OnKey(const engine::KeyEvent& key);
+  void ShowVolumes();
+  void ShowKeys();
+
+  int waiting_ = -1;
+  std::size_t keyListener_ = 0;
 };
 
 }  // namespace game

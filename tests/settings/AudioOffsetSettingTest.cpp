@@ -24,7 +24,7 @@ class AudioOffsetSettingTest : public SettingsFixture {
  protected:
   AudioOffsetSettingTest() {
     engine::GameObject& canvas = engine.CreateObject("Canvas");
-    panel = &game::SettingsPanelBuilder::Build(canvas, store);
+    panel = &game::SettingsPanelBuilder::Build(canvas, store, nullptr);
     calibration = panel->calibrationPanel->GetComponent<game::UICalibrationControll>();
   }
 

@@ -19,7 +19,7 @@ class UISettingControllTest : public SettingsFixture {
  protected:
   UISettingControllTest() {
     engine::GameObject& canvas = engine.CreateObject("Canvas");
-    panel = &game::SettingsPanelBuilder::Build(canvas, store);
+    panel = &game::SettingsPanelBuilder::Build(canvas, store, nullptr);
     object = &panel->GetGameObject();
   }
 

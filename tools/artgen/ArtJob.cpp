@@ -13,6 +13,7 @@
 #include "PortraitPainter.h"
 #include "Rasterizer.h"
 #include "RewardPainter.h"
+#include "SettingsPainter.h"
 #include "ShopPainter.h"
 #include "SpriteWriter.h"
 
@@ -112,6 +113,7 @@ std::set<std::string> ArtJob::FixedPaths() const {
   for (const auto& piece : ShopPainter::Pieces()) paths.insert(SpritePath("shop/" + piece));
   for (const auto& piece : AdArtPainter::Names()) paths.insert(SpritePath("ads/" + piece));
   for (const auto& name : MixPainter::Names()) paths.insert(SpritePath("ui/" + name));
+  for (const auto& name : SettingsPainter::Names()) paths.insert(SpritePath("ui/" + name));
   for (const auto& stage : stages_.Names()) paths.insert(SpritePath("backgrounds/" + stage));
   for (const auto& stem : MenuPainter::Names()) paths.insert(SpritePath("menu/" + stem));
   paths.insert(SpritePath("app_icon"));
@@ -147,6 +149,7 @@ std::optional<engine::Sprite> ArtJob::SpriteFor(const std::string& folder,
   if (folder == "ui") {
     if (auto reward = RewardPainter::Sprite(stem)) return reward;
     if (auto mix = MixPainter::Sprite(stem)) return mix;
+    if (auto settings = SettingsPainter::Sprite(stem)) return settings;
     if (stem == "coin") return BadgePainter::Coin();
     if (stem == "panel") return BadgePainter::Panel();
     if (stem == "button") return BadgePainter::Button();

@@ -1,4 +1,4 @@
-#include "script/KeyNames.h"
+#include "profile/KeyNames.h"
 
 #include <array>
 #include <cctype>
