@@ -37,17 +37,15 @@ LaneBindings::Table LaneBindings::Read(const engine::PreferenceStore& prefs) {
 
 bool LaneBindings::Bind(engine::PreferenceStore& prefs, int lane, int slot, KeyCode key) {
   if (!IsBindable(key) || lane < 0 || lane >= kLanes || slot < 0 || slot >= kSlots) return false;
-  Table table = Read(prefs);
+  const Table table = Read(prefs);
   const KeyCode old = table[lane][slot];
   for (int l = 0; l < kLanes; ++l) {
     for (int s = 0; s < kSlots; ++s) {
       if (table[l][s] == key && (l != lane || s != slot)) {
-        table[l][s] = old;
         prefs.SetString(KeyOf(l, s), KeyNames::Name(old));
       }
     }
   }
-  table[lane][slot] = key;
   prefs.SetString(KeyOf(lane, slot), KeyNames::Name(key));
   return true;
 }
