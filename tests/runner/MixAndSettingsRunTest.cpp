@@ -47,13 +47,16 @@ nlohmann::json Result(const GameRun& run) {
 TEST(MixAndSettingsRunTest, AMixSongUnlockedWithAVideoFromHomeIsPlayedAndWon) {
   const DataDir data("mix");
   ReturningPlayer(data);
-  // The start-up bar, the home screen, the mix list after its fade, then the second song's
-  // video: its reward starts the match, which auto-play wins.
-  const std::string script = Write(data, "mix.jsonl", R"({"at": 15, "click": "mixButton"}
-{"at": 18, "click": "PlayBtn.1"}
+  // The start-up bar, the app-open ad closed, the home screen's mix tile and its transition, the
+  // list after its fade, then the second song's video: its reward starts the match, which
+  // auto-play wins, and the video is closed over it.
+  const std::string script = Write(data, "mix.jsonl", R"({"at": 15, "click": "adCloseButton"}
+{"at": 16, "click": "mixButton"}
+{"at": 21, "click": "PlayBtn.1"}
+{"at": 37, "click": "adCloseButton"}
 )");
   const GameRun run =
-      GameRun::Of(Game("--autoplay --quit-after 120 --input '" + script + "'", data));
+      GameRun::Of(Game("--autoplay --quit-after 150 --input '" + script + "'", data));
   ASSERT_EQ(run.status, 0) << run.out;
   const auto result = Result(run);
   ASSERT_TRUE(result.is_object()) << run.out;
@@ -69,12 +72,13 @@ TEST(MixAndSettingsRunTest, AMixSongUnlockedWithAVideoFromHomeIsPlayedAndWon) {
 TEST(MixAndSettingsRunTest, ALaneReboundInTheSettingsIsPlayedWithItsNewKey) {
   const DataDir data("keys");
   ReturningPlayer(data);
-  const std::string settings = Write(data, "settings.jsonl", R"({"at": 15, "click": "settingButton"}
-{"at": 16, "click": "laneKeyButtons.0"}
-{"at": 16.5, "key": "A", "down": true}
-{"at": 16.6, "key": "A", "down": false}
-{"at": 17, "click": "settingsCloseButton"}
-{"at": 17.5, "quit": true}
+  const std::string settings = Write(data, "settings.jsonl", R"({"at": 15, "click": "adCloseButton"}
+{"at": 16, "click": "settingButton"}
+{"at": 17, "click": "laneKeyButtons.0"}
+{"at": 17.5, "key": "A", "down": true}
+{"at": 17.6, "key": "A", "down": false}
+{"at": 18, "click": "settingsCloseButton"}
+{"at": 18.5, "quit": true}
 )");
   const GameRun bound = GameRun::Of(Game("--input '" + settings + "'", data));
   ASSERT_EQ(bound.status, 0) << bound.out;
