@@ -61,7 +61,7 @@ UISongItemMixModeControl& Item(engine::GameObject& list, int index, engine::Pref
       &RewardOverlay::PictureButton(unlocked, "LeftDifBtn." + n, assets, "mix_left", "",
                                     {kRightColumn - 160.0f, -70.0f, 0.0f}, {128.0f, 128.0f});
   item.Diftext = &RewardOverlay::InkLabel(unlocked, "Diftext", "", {kRightColumn, -70.0f, 0.0f},
-                                          {210.0f, 80.0f}, 44);
+                                          {200.0f, 80.0f}, 36);
   item.RightDifBtn =
       &RewardOverlay::PictureButton(unlocked, "RightDifBtn." + n, assets, "mix_right", "",
                                     {kRightColumn + 160.0f, -70.0f, 0.0f}, {128.0f, 128.0f});

@@ -1,11 +1,11 @@
 #include "MixPainter.h"
 
 #include <algorithm>
-#include <functional>
-#include <map>
 
 #include "NameRandom.h"
+#include "PainterTable.h"
 #include "Palette.h"
+#include "RewardPainter.h"
 #include "Shapes.h"
 #include "SpriteWriter.h"
 
@@ -95,13 +95,10 @@ engine::Sprite ArrowButton(float degrees) {
   return s;
 }
 
-// The wide play button of an unlocked song: green with a play mark at its left end.
+// The wide play button of an unlocked song: the green claim button with a play mark at its
+// left end.
 engine::Sprite PlayButton() {
-  engine::Sprite s = SpriteWriter::Blank(420, 140);
-  const Color face = Hex("#2fd67b");
-  s.shapes.push_back(WithInk(Rounded({210, 66}, 404, 122, 50, Darker(face, 0.3f)), Ink(), 7));
-  s.shapes.push_back(Rounded({210, 76}, 392, 106, 46, face));
-  s.shapes.push_back(Rounded({210, 106}, 340, 24, 12, Lighter(face, 0.35f)));
+  engine::Sprite s = *RewardPainter::Sprite("button_claim");
   s.shapes.push_back(WithInk(Poly({{44, 104}, {44, 44}, {94, 74}}, Hex("#ffffff")), Ink(), 5));
   return s;
 }
@@ -123,8 +120,8 @@ engine::Sprite ScoreBadge() {
   return s;
 }
 
-const std::map<std::string, std::function<engine::Sprite()>>& Painters() {
-  static const std::map<std::string, std::function<engine::Sprite()>> kPainters{
+const PainterTable& Painters() {
+  static const PainterTable kPainters{
       {"mix_background", &Background},
       {"mix_title", &Title},
       {"mix_card", &Card},
@@ -157,18 +154,12 @@ void Heads(engine::Sprite& s, const std::vector<engine::Sprite>& cast, Vec2 cent
 }  // namespace
 
 const std::vector<std::string>& MixPainter::Names() {
-  static const std::vector<std::string> kNames = [] {
-    std::vector<std::string> names;
-    for (const auto& [name, paint] : Painters()) names.push_back(name);
-    return names;
-  }();
+  static const std::vector<std::string> kNames = StemsOf(Painters());
   return kNames;
 }
 
 std::optional<engine::Sprite> MixPainter::Sprite(const std::string& stem) {
-  const auto it = Painters().find(stem);
-  if (it == Painters().end()) return std::nullopt;
-  return it->second();
+  return Paint(Painters(), stem);
 }
 
 engine::Sprite MixPainter::Banner(const std::string& songId,

@@ -1,8 +1,6 @@
 #include "SettingsPainter.h"
 
-#include <functional>
-#include <map>
-
+#include "PainterTable.h"
 #include "Palette.h"
 #include "Shapes.h"
 #include "SpriteWriter.h"
@@ -58,8 +56,8 @@ engine::Sprite Knob() {
   return s;
 }
 
-const std::map<std::string, std::function<engine::Sprite()>>& Painters() {
-  static const std::map<std::string, std::function<engine::Sprite()>> kPainters{
+const PainterTable& Painters() {
+  static const PainterTable kPainters{
       {"settings_switch_on", [] { return Switch(true); }},
       {"settings_switch_off", [] { return Switch(false); }},
       {"settings_key", [] { return KeyCap(Hex("#f2f0ff")); }},
@@ -74,18 +72,12 @@ const std::map<std::string, std::function<engine::Sprite()>>& Painters() {
 }  // namespace
 
 const std::vector<std::string>& SettingsPainter::Names() {
-  static const std::vector<std::string> kNames = [] {
-    std::vector<std::string> names;
-    for (const auto& [name, paint] : Painters()) names.push_back(name);
-    return names;
-  }();
+  static const std::vector<std::string> kNames = StemsOf(Painters());
   return kNames;
 }
 
 std::optional<engine::Sprite> SettingsPainter::Sprite(const std::string& stem) {
-  const auto it = Painters().find(stem);
-  if (it == Painters().end()) return std::nullopt;
-  return it->second();
+  return Paint(Painters(), stem);
 }
 
 }  // namespace artgen
