@@ -3,6 +3,7 @@
 #include "audio/AudioManager.h"
 #include "core/GameObject.h"
 #include "core/Logger.h"
+#include "profile/ReduceMotion.h"
 #include "screens/ScreenFade.h"
 #include "screens/UIControll.h"
 #include "services/AdManager.h"
@@ -145,6 +146,11 @@ void UIHomeControll::Transition(const Mode& mode) {
   }
   engine::TweenSystem& tweens = engine::TweenSystem::Of(GetEngine());
   const float d = mode.step;
+  if (ReduceMotion::IsOn(prefs)) {
+    // The same wait without the flashing background.
+    tweens.DelayedCall(4 * d, fadeToBlack).SetTarget(*this);
+    return;
+  }
   tweens.CreateSequence()
       .Insert(0.0f, ColourTo(tweens, *Bg, {1.0f, 0.0f, 0.0f, 1.0f}, d))
       .Insert(d, ColourTo(tweens, *Bg, {0.0f, 1.0f, 0.0f, 1.0f}, d))

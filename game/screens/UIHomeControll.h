@@ -20,9 +20,10 @@ namespace game {
 
 // The home screen. A mode button plays the mode's transition before the router opens its
 // screen: its title blinks black and white, every other picture and label fades out, the
-// background flashes red, green, yellow and blue, then the black cover fades in (1.4 s in all
-// for story, 1.8 s for the others). The cover is up from the tap on and catches touches, so
-// nothing else can be pressed meanwhile. The side buttons open their overlays at once.
+// background flashes red, green, yellow and blue (stays as it is with reduce motion on, taking
+// the same time), then the black cover fades in (1.4 s in all for story, 1.8 s for the others). The
+// cover is up from the tap on and catches touches, so nothing else can be pressed meanwhile. The
+// side buttons open their overlays at once.
 class UIHomeControll : public engine::Component {
  public:
   int count = 0;  // blink steps left

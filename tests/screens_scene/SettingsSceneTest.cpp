@@ -8,6 +8,7 @@
 #include "audio/AudioSource.h"
 #include "flow/SceneFixture.h"
 #include "match/ParticleBurst.h"
+#include "screens/UIHomeControll.h"
 #include "settings/UISettingControll.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
@@ -162,6 +163,25 @@ TEST_F(SettingsSceneTest, ReduceMotionLeavesOutTheHitFlash) {
     EXPECT_GT(driver->Score(), 0);
     EXPECT_EQ(burst.PlayCount(), 1);
     EXPECT_EQ(burst.flash->color.a > 0.0f, !reduced);
+  }
+}
+
+TEST_F(SettingsSceneTest, ReduceMotionKeepsTheHomeBackgroundStillAndTheTransitionsTime) {
+  for (const bool reduced : {false, true}) {
+    SCOPED_TRACE(reduced ? "reduced" : "full motion");
+    Open();
+    store->SetInt("REDUCE_MOTION", reduced ? 1 : 0);
+    const game::UIHomeControll& home = *scene.router->HomeUI->GetComponent<game::UIHomeControll>();
+    const engine::Color still = home.Bg->color;
+    Click(*scene.router->HomeUI->Find("storyButton"));
+    bool flashed = false;
+    int frames = 0;
+    for (; frames < 200 && !Shown(scene.router->StoryModeUI); ++frames) {
+      Ticks(1);
+      flashed |= !(home.Bg->color == still);
+    }
+    EXPECT_EQ(flashed, !reduced);
+    EXPECT_NEAR(frames * 0.02f, 1.4f, 0.05f);  // the story tile's transition either way
   }
 }
 
