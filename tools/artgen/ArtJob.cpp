@@ -10,6 +10,7 @@
 #include "CharacterRig.h"
 #include "MenuPainter.h"
 #include "PortraitPainter.h"
+#include "PvPPainter.h"
 #include "Rasterizer.h"
 #include "RewardPainter.h"
 #include "ShopPainter.h"
@@ -110,6 +111,7 @@ std::set<std::string> ArtJob::FixedPaths() const {
   for (const auto& name : RewardPainter::Names()) paths.insert(SpritePath("ui/" + name));
   for (const auto& piece : ShopPainter::Pieces()) paths.insert(SpritePath("shop/" + piece));
   for (const auto& piece : AdArtPainter::Names()) paths.insert(SpritePath("ads/" + piece));
+  for (const auto& name : PvPPainter::Names()) paths.insert(SpritePath("ui/" + name));
   for (const auto& stage : stages_.Names()) paths.insert(SpritePath("backgrounds/" + stage));
   for (const auto& stem : MenuPainter::Names()) paths.insert(SpritePath("menu/" + stem));
   paths.insert(SpritePath("app_icon"));
@@ -135,6 +137,7 @@ std::optional<engine::Sprite> ArtJob::SpriteFor(const std::string& folder,
   }
   if (folder == "ui") {
     if (auto reward = RewardPainter::Sprite(stem)) return reward;
+    if (auto pvp = PvPPainter::Sprite(stem)) return pvp;
     if (stem == "coin") return BadgePainter::Coin();
     if (stem == "panel") return BadgePainter::Panel();
     if (stem == "button") return BadgePainter::Button();
