@@ -97,6 +97,7 @@ void UIPvPModeControll::Click() const {
 }
 
 void UIPvPModeControll::LogEvent(const std::string& name) const {
+  Log().Info(name);
   if (analytics != nullptr) analytics->LogEvent(name);
 }
 
