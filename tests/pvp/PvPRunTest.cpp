@@ -102,6 +102,23 @@ TEST(PvPRunTest, ABattleFromHomeOpensAPvPMatchWhoseWinTheRecordKeeps) {
   EXPECT_TRUE(std::filesystem::exists(data / "record.png"));
 }
 
+// The bot plays nearly every note of its sections: its longest runs must not push out a player
+// who hits everything, on any PvP song.
+TEST(PvPRunTest, APlayerWhoHitsEverythingIsNeverPushedOutByTheBot) {
+  for (const char* song :
+       {"GlassCanyon", "IronLullaby", "Lovely", "MidnightArcade", "PaperComets", "StaticBloom"}) {
+    for (const char* seed : {"1", "2"}) {
+      const DataDir data(std::string("pvp-perfect-") + song + seed);
+      const GameRun run = GameRun::Of(std::string("'") + SINGBACK_GAME +
+                                      "' --headless --autoplay --mode pvp --song " + song +
+                                      " --seed " + seed + " --data-dir '" + data.Path() + "'");
+      const auto result = nlohmann::json::parse(run.out, nullptr, false);
+      ASSERT_TRUE(result.is_object()) << song << ": " << run.out;
+      EXPECT_EQ(result["outcome"], "win") << song << " seed " << seed;
+    }
+  }
+}
+
 TEST(PvPRunTest, APvPMatchWithNoInputIsLostOnTheBarBeforeTheSongEnds) {
   const DataDir data("pvp-idle");
   const GameRun run = GameRun::Of(Game(data, "--song Lovely --mode pvp"));
