@@ -94,7 +94,7 @@ void IdleLobby(engine::GameObject& group, UIPvPModeControll& lobby, engine::Asse
                                  {-460.0f, -330.0f, 0.0f}, false, draw);
 
   lobby.recordButton =
-      &RewardOverlay::PictureButton(group, "recordButton", assets, "button_video", "RECORD",
+      &RewardOverlay::PictureButton(group, "recordButton", assets, "pvp_plate_player", "RECORD",
                                     {500.0f, 230.0f, 0.0f}, {420.0f, 140.0f});
   lobby.skinButton =
       &RewardOverlay::PictureButton(group, "skinButton", assets, "button_claim", "SKINS",

@@ -50,7 +50,8 @@ std::optional<double> EventTime(const DataDir& data, const std::string& log,
 
 TEST(PvPRunTest, ABattleFromHomeOpensAPvPMatchWhoseWinTheRecordKeeps) {
   const DataDir data("pvp");
-  // The first launch plays the first song; later ones open on home.
+  // The first launch plays the first song; later ones open on home, whose tiles fade out for a
+  // second and a half before the mode screen shows.
   ASSERT_EQ(Scripted(data, "first.jsonl", R"({"at": 1, "click": "btnAgree"}
 {"at": 14, "quit": true}
 )")
@@ -58,13 +59,13 @@ TEST(PvPRunTest, ABattleFromHomeOpensAPvPMatchWhoseWinTheRecordKeeps) {
             0);
 
   const GameRun battle = Scripted(data, "battle.jsonl", R"({"at": 10, "click": "pvpButton"}
-{"at": 10.5, "click": "editButton"}
-{"at": 10.6, "key": "Backspace", "down": true}
-{"at": 10.65, "key": "Backspace", "down": false}
-{"at": 10.7, "type": "Z"}
-{"at": 10.8, "key": "Return", "down": true}
-{"at": 10.85, "key": "Return", "down": false}
-{"at": 11, "click": "battleButton"}
+{"at": 12, "click": "editButton"}
+{"at": 12.1, "key": "Backspace", "down": true}
+{"at": 12.15, "key": "Backspace", "down": false}
+{"at": 12.2, "type": "Z"}
+{"at": 12.3, "key": "Return", "down": true}
+{"at": 12.35, "key": "Return", "down": false}
+{"at": 12.5, "click": "battleButton"}
 )",
                                   "--autoplay");
   ASSERT_EQ(battle.status, 0) << battle.out;
@@ -92,11 +93,11 @@ TEST(PvPRunTest, ABattleFromHomeOpensAPvPMatchWhoseWinTheRecordKeeps) {
 
   const GameRun record = Scripted(data, "record.jsonl",
                                   R"({"at": 10, "click": "pvpButton"}
-{"at": 10.5, "click": "recordButton"}
-{"at": 11, "screenshot": ")" + (data / "record.png").string() +
+{"at": 12, "click": "recordButton"}
+{"at": 12.5, "screenshot": ")" + (data / "record.png").string() +
                                       R"("}
-{"at": 11.5, "click": "closeButton"}
-{"at": 12, "quit": true}
+{"at": 13, "click": "closeButton"}
+{"at": 13.5, "quit": true}
 )");
   EXPECT_EQ(record.status, 0) << record.out;
   EXPECT_TRUE(std::filesystem::exists(data / "record.png"));
