@@ -8,7 +8,7 @@
 #include "profile/CountUpTimerControll.h"
 #include "profile/DataManager.h"
 #include "pvp/HorizontalSpinControll.h"
-#include "pvp/PvPPreview.h"
+#include "rewards/SkinPreview.h"
 #include "services/AnalyticsService.h"
 #include "ui/Button.h"
 #include "ui/InputField.h"
@@ -89,7 +89,7 @@ void UIPvPModeControll::ShowSkin(engine::SkeletonAnimation* preview, const AnimS
     Log().Error("UIPvPModeControll: skins cannot be loaded; the preview stays");
     return;
   }
-  PvPPreview::Show(preview, skinAnim(*data), data->SkinName);
+  if (preview != nullptr) SkinPreview::Show(*preview, skinAnim(*data), data->SkinName, "idle");
 }
 
 void UIPvPModeControll::Click() const {

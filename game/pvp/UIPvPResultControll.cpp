@@ -4,7 +4,7 @@
 #include "core/GameObject.h"
 #include "core/Logger.h"
 #include "profile/DataManager.h"
-#include "pvp/PvPPreview.h"
+#include "rewards/SkinPreview.h"
 #include "services/AnalyticsService.h"
 #include "ui/Button.h"
 #include "ui/Text.h"
@@ -44,8 +44,8 @@ void UIPvPResultControll::ShowResult(
   if (playerAnimData == nullptr || enemyAnimData == nullptr) {
     Log().Warning("PvP result: a character's animation data is missing; its preview stays");
   }
-  PvPPreview::Show(playerAnim, playerAnimData);
-  PvPPreview::Show(enemyAnim, enemyAnimData);
+  if (playerAnim != nullptr) SkinPreview::Show(*playerAnim, playerAnimData, "default", "idle");
+  if (enemyAnim != nullptr) SkinPreview::Show(*enemyAnim, enemyAnimData, "default", "idle");
 }
 
 void UIPvPResultControll::LogEvent(const std::string& name) const {

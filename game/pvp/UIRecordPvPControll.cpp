@@ -6,7 +6,7 @@
 #include "core/GameObject.h"
 #include "core/Logger.h"
 #include "profile/DataManager.h"
-#include "pvp/PvPPreview.h"
+#include "rewards/SkinPreview.h"
 #include "ui/Button.h"
 #include "ui/Text.h"
 
@@ -33,7 +33,9 @@ void UIRecordPvPControll::OnEnable() {
   SetText(winNumText, std::to_string(profile->NumWinPvP()));
   SetText(loseNumText, std::to_string(profile->NumLosePvP()));
   const AnimSkinData* skin = profile->GetCurrentBoySkinData();
-  if (skin != nullptr && skinAnim) PvPPreview::Show(demoAnim, skinAnim(*skin), skin->SkinName);
+  if (skin != nullptr && skinAnim && demoAnim != nullptr) {
+    SkinPreview::Show(*demoAnim, skinAnim(*skin), skin->SkinName, "idle");
+  }
 }
 
 void UIRecordPvPControll::OnCloseButtonClick() {
