@@ -50,6 +50,8 @@ std::optional<double> EventTime(const DataDir& data, const std::string& log,
 
 TEST(PvPRunTest, ABattleFromHomeOpensAPvPMatchWhoseWinTheRecordKeeps) {
   const DataDir data("pvp");
+  // No house ad fills: the screens are seen and pressed without ads over them.
+  std::ofstream(data / "remote_config.json") << R"({"house_ads_fill_rate": 0})";
   // The first launch plays the first song; later ones open on home, whose tiles fade out for a
   // second and a half before the mode screen shows.
   ASSERT_EQ(Scripted(data, "first.jsonl", R"({"at": 1, "click": "btnAgree"}
