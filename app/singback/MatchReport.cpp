@@ -168,6 +168,9 @@ MatchReport::Status MatchReport::Check(double realSeconds) {
   }
   TakeFigures(*match);
   const bool pvp = match->CurGameMode() == game::GameMode::PvP;
+  // A PvP match is counted in the record and paid when its result panel opens, after the song's
+  // last notes: the run goes on until then, so a run's store holds the result it reports.
+  if (pvp && !lost && !Shown(match->winPvP)) return Status::Running;
   lost_ = lost || (pvp && score_ < match->OpponentScore());
   over_ = true;
   return Status::Over;

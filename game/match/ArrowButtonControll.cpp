@@ -108,7 +108,7 @@ void ArrowButtonControll::OpponentLineEntered(engine::Collider2D& other) {
   UIGameplayControll* driver = UIGameplayControll::Ins;
   if (IsPvP() && driver != nullptr) {
     if (driver->pvpSlider != nullptr && driver->pvpSlider->Value() < HealthStep::kOpponentLimit) {
-      driver->PlusSlider(-driver->unitSlide);
+      driver->PlusSlider(-driver->PvPOpponentSlide());
     }
     Log().Info("AddLongNote");
     driver->PlusOpponentScore(10);
@@ -227,7 +227,7 @@ void ArrowButtonControll::OnOpponentClickNote() {
   UIGameplayControll* driver = UIGameplayControll::Ins;
   if (driver == nullptr) return;
   if (driver->CurGameMode() == GameMode::PvP) {
-    driver->PlusSlider(-driver->unitSlide);
+    driver->PlusSlider(-driver->PvPOpponentSlide());
     Log().Info("AddNote");
     driver->PlusOpponentScore(10);
     return;

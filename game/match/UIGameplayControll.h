@@ -59,6 +59,10 @@ class UIGameplayControll : public engine::Singleton<UIGameplayControll> {
   bool isMoveCam = false;
   int accuracyOpponent = 0;
   float unitSlide = 0.0f;
+  // In PvP the bot plays nearly every note of its sections; each of them moves the bar by this
+  // share of `unitSlide`, so a long run of them cannot end the match of a player who hits all.
+  static constexpr float kPvPOpponentStepShare = 1.0f / 3.0f;
+  float PvPOpponentSlide() const { return unitSlide * kPvPOpponentStepShare; }
   std::optional<InGameSongData> songInGamePlayCurrent;
 
   // ---- Scene references (wired by the scene builder) ----

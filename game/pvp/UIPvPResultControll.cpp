@@ -4,9 +4,8 @@
 #include "core/GameObject.h"
 #include "core/Logger.h"
 #include "profile/DataManager.h"
+#include "rewards/SkinPreview.h"
 #include "services/AnalyticsService.h"
-#include "skeleton/SkeletonAnimation.h"
-#include "skeleton/SkeletonDataAsset.h"
 #include "ui/Button.h"
 #include "ui/Text.h"
 
@@ -16,16 +15,6 @@ namespace {
 
 void SetText(engine::Text* text, std::string value) {
   if (text != nullptr) text->text = std::move(value);
-}
-
-void ShowPreview(engine::SkeletonAnimation* preview,
-                 const std::shared_ptr<engine::SkeletonDataAsset>& data) {
-  if (preview == nullptr || data == nullptr) return;
-  preview->SetSkeletonDataAsset(data);
-  preview->Initialize();
-  preview->SetToSetupPose();
-  preview->ClearTracks();
-  preview->SetAnimation("idle", true);
 }
 
 void Confirm() {
@@ -55,8 +44,8 @@ void UIPvPResultControll::ShowResult(
   if (playerAnimData == nullptr || enemyAnimData == nullptr) {
     Log().Warning("PvP result: a character's animation data is missing; its preview stays");
   }
-  ShowPreview(playerAnim, playerAnimData);
-  ShowPreview(enemyAnim, enemyAnimData);
+  if (playerAnim != nullptr) SkinPreview::Show(*playerAnim, playerAnimData, "default", "idle");
+  if (enemyAnim != nullptr) SkinPreview::Show(*enemyAnim, enemyAnimData, "default", "idle");
 }
 
 void UIPvPResultControll::LogEvent(const std::string& name) const {

@@ -31,9 +31,11 @@ class MatchStageBuilder {
   // the opponent's notes mostly help. Played by auto-play with --hit-rate over the songs on
   // normal: two hits in three never lose; a player who hits nothing loses 9 to 37 s in.
   static constexpr float kBarMax = 70.0f;
-  // Every opponent note the bot plays counts against the player, so on the PvP bar no run of them
-  // may end the match (0-100 from 50 stops at 70): a PvP match is decided by the scores.
-  static constexpr float kPvPBarMax = 100.0f;
+  // The PvP bar is as wide as the normal one, so missing most notes loses on it; the bot's notes
+  // push it by a third of a step only (UIGameplayControll::kPvPOpponentStepShare), so the longest
+  // run of bot notes in our songs (16, with long-note ends) takes it from the start, 35, to 67 at
+  // most: a player who hits everything is never pushed out.
+  static constexpr float kPvPBarMax = 70.0f;
   // The mixed-character turn area spans all four lanes; with a head's own height (about 95
   // pixels) no head skips it in one tick below chart speed 5.
   static constexpr float kTurnAreaWidth = 600.0f;

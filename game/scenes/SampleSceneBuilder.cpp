@@ -27,6 +27,8 @@
 #include "prefs/PlayerPrefs.h"
 #include "prefs/PreferenceStore.h"
 #include "profile/DataManager.h"
+#include "pvp/UIPvPModeControll.h"
+#include "pvp/UIRecordPvPControll.h"
 #include "rewards/UIDailyControll.h"
 #include "rewards/UILuckySpin.h"
 #include "rewards/UIShopControll.h"
@@ -38,6 +40,7 @@
 #include "scenes/MatchPanelsBuilder.h"
 #include "scenes/MatchStageBuilder.h"
 #include "scenes/MixModeScreenBuilder.h"
+#include "scenes/PvPScreenBuilder.h"
 #include "scenes/SettingsPanelBuilder.h"
 #include "scenes/ShopPanelBuilder.h"
 #include "scenes/StartupSceneBuilder.h"
@@ -357,6 +360,11 @@ SampleScene SampleSceneBuilder::Build(engine::Engine& engine, const SampleSceneS
   router.FreeModeUI = &FreeScreenBuilder::Build(canvas, menus).GetGameObject();
   router.MixModeUI = &MixModeScreenBuilder::Build(canvas, b.prefs, assets).GetGameObject();
   router.PvPModeUI = &PlainScreen(canvas, "PvPModeUI", "PvP", false);
+  router.MixModeUI = &PlainScreen(canvas, "MixModeUI", "Mix", false);
+  router.PvPModeUI =
+      &PvPScreenBuilder::Lobby(canvas, router, assets, engine.GetSystem<engine::AnalyticsService>(),
+                               settings.drawCharacter)
+           .GetGameObject();
   engine::GameObject* stage = world.Find("Stage");
   out.driver = &MatchScreen(b, canvas, *stage, out);
   router.GamePlayUI = &out.driver->GetGameObject();
@@ -370,7 +378,8 @@ SampleScene SampleSceneBuilder::Build(engine::Engine& engine, const SampleSceneS
   router.SpinUI = &LuckySpinPanelBuilder::Build(canvas, out.profile, assets,
                                                 engine.GetSystem<engine::AnalyticsService>())
                        .GetGameObject();
-  router.PvPRecordUI = &PlainScreen(canvas, "PvPRecordUI", "PvP record", true);
+  router.PvPRecordUI =
+      &PvPScreenBuilder::Record(canvas, assets, settings.drawCharacter).GetGameObject();
   NoAdsNotice(canvas, services);
 
   if (settings.startMatch) {

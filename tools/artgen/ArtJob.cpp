@@ -11,6 +11,7 @@
 #include "MenuPainter.h"
 #include "MixPainter.h"
 #include "PortraitPainter.h"
+#include "PvPPainter.h"
 #include "Rasterizer.h"
 #include "RewardPainter.h"
 #include "SettingsPainter.h"
@@ -114,6 +115,7 @@ std::set<std::string> ArtJob::FixedPaths() const {
   for (const auto& piece : AdArtPainter::Names()) paths.insert(SpritePath("ads/" + piece));
   for (const auto& name : MixPainter::Names()) paths.insert(SpritePath("ui/" + name));
   for (const auto& name : SettingsPainter::Names()) paths.insert(SpritePath("ui/" + name));
+  for (const auto& name : PvPPainter::Names()) paths.insert(SpritePath("ui/" + name));
   for (const auto& stage : stages_.Names()) paths.insert(SpritePath("backgrounds/" + stage));
   for (const auto& stem : MenuPainter::Names()) paths.insert(SpritePath("menu/" + stem));
   paths.insert(SpritePath("app_icon"));
@@ -150,6 +152,7 @@ std::optional<engine::Sprite> ArtJob::SpriteFor(const std::string& folder,
     if (auto reward = RewardPainter::Sprite(stem)) return reward;
     if (auto mix = MixPainter::Sprite(stem)) return mix;
     if (auto settings = SettingsPainter::Sprite(stem)) return settings;
+    if (auto pvp = PvPPainter::Sprite(stem)) return pvp;
     if (stem == "coin") return BadgePainter::Coin();
     if (stem == "panel") return BadgePainter::Panel();
     if (stem == "button") return BadgePainter::Button();
