@@ -125,28 +125,7 @@ void LoadListSong::ScanCustomSongs() {
   const auto folder =
       assets != nullptr ? assets->MountedFolder(CustomSongReader::kAssetFolder) : std::nullopt;
   if (!folder) return;
-  CustomSongReader reader;
-  reader.isCharacter = [this](const std::string& name) {
-    if (name.find('/') != std::string::npos) return false;
-    for (const std::string& path :
-         {"characters/" + name + ".skeleton.json", "sprites/icons/" + name + ".sprite.json",
-          "sprites/icons/" + name + "_hurt.sprite.json",
-          "sprites/portraits/" + name + ".sprite.json"}) {
-      if (!assets->Exists(path, {})) return false;
-    }
-    return true;
-  };
-  reader.isShippedSong = [this](const std::string& id) {
-    const auto named = [&id](const std::vector<std::optional<InUISongData>>& records) {
-      return std::any_of(records.begin(), records.end(),
-                         [&id](const auto& r) { return r && r->nameSong == id; });
-    };
-    const auto listed = [&id](const std::vector<std::string>& ids) {
-      return std::find(ids.begin(), ids.end(), id) != ids.end();
-    };
-    return listed(listSongName) || listed(listSongMixModeName) || named(listSongUI) ||
-           named(listSongMixModeUI);
-  };
+  const CustomSongReader reader = CustomSongReader::ForContent(*assets);
   listCustomSong = reader.Scan(*folder);
   customStage_.reset();
   if (!listCustomSong.empty() && !listSongName.empty()) {

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "assets/AssetDatabase.h"
 #include "assets/AssetPath.h"
 #include "charts/ChartReader.h"
 #include "core/Logger.h"
@@ -67,6 +68,33 @@ std::string ChartPath(const std::string& reason) {
 }
 
 }  // namespace
+
+CustomSongReader CustomSongReader::ForContent(const engine::AssetDatabase& assets) {
+  CustomSongReader reader;
+  reader.isCharacter = [&assets](const std::string& name) {
+    if (name.find('/') != std::string::npos) return false;
+    for (const std::string& path :
+         {"characters/" + name + ".skeleton.json", "sprites/icons/" + name + ".sprite.json",
+          "sprites/icons/" + name + "_hurt.sprite.json",
+          "sprites/portraits/" + name + ".sprite.json"}) {
+      if (!assets.Exists(path, {})) return false;
+    }
+    return true;
+  };
+  reader.isShippedSong = [&assets](const std::string& id) {
+    std::error_code error;
+    const auto records = assets.ContentRoot() / "InUISongData";
+    for (const auto& entry : std::filesystem::directory_iterator(records, error)) {
+      if (entry.path().extension() != ".json") continue;
+      if (entry.path().stem() == id) return true;
+      std::ifstream in(entry.path());
+      const auto json = nlohmann::json::parse(in, nullptr, false);
+      if (json.is_object() && json.value("nameSong", std::string()) == id) return true;
+    }
+    return false;
+  };
+  return reader;
+}
 
 CustomSong CustomSongReader::Read(const std::filesystem::path& folder,
                                   const std::filesystem::path& songsRoot) const {

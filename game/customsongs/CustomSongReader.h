@@ -7,6 +7,10 @@
 
 #include "customsongs/CustomSong.h"
 
+namespace engine {
+class AssetDatabase;
+}
+
 namespace game {
 
 // Reads the player's song folders. A song is a folder `<songs>/<id>/` holding
@@ -32,6 +36,11 @@ class CustomSongReader {
 
   CharacterCheck isCharacter;      // unset: every opponent name is accepted
   ShippedSongCheck isShippedSong;  // unset: no id is taken
+
+  // A reader that checks against the game's content: an opponent is a character with its
+  // skeleton, icons and portrait; an id is taken by a menu record's file name or title. The
+  // database must outlive the reader.
+  static CustomSongReader ForContent(const engine::AssetDatabase& assets);
 
   // The song in `folder`, whose id is the folder's name; `songsRoot` is the folder it must stay
   // inside (through links too).
