@@ -52,7 +52,6 @@
 #include "screens/UIHomeControll.h"
 #include "screens/UILoadingControll.h"
 #include "screens/UIMixModeControll.h"
-#include "screens/UIPlaceholderControll.h"
 #include "screens/UIStoryModeControll.h"
 #include "services/AnalyticsService.h"
 #include "services/AppOpenAdLauncher.h"
@@ -208,21 +207,6 @@ void BuildWorld(Build& b, engine::GameObject& root, SampleScene& out) {
   cam.virtualCamera = &rig;
 }
 
-// A stand-in screen: a title and a back button.
-engine::GameObject& PlainScreen(engine::GameObject& canvas, const std::string& name,
-                                const std::string& title, bool overlay) {
-  engine::GameObject& panel = UiLayout::Panel(
-      canvas, name, overlay ? kOverlayColour : kScreenColour, UiLayout::kScreenCentre);
-  panel.SetActive(false);
-  UiLayout::Label(panel, "Title", title, {0.0f, 380.0f, 0.0f}, {1400.0f, 140.0f}, 96);
-  UiLayout::Label(panel, "Note", "Coming soon", {0.0f, 60.0f, 0.0f}, {1400.0f, 100.0f}, 48);
-  auto& back = panel.AddComponent<UIPlaceholderControll>();
-  back.isOverlay = overlay;
-  back.backButton =
-      &UiLayout::MakeButton(panel, "backButton", overlay ? "Close" : "Back", {0.0f, -380.0f, 0.0f});
-  return panel;
-}
-
 // The loading panel over the match, with the message shown when a song cannot be set up.
 UILoadingControll& LoadingPanel(Build& b, engine::GameObject& matchPanel, SampleScene& out) {
   engine::GameObject& panel =
@@ -375,8 +359,6 @@ SampleScene SampleSceneBuilder::Build(engine::Engine& engine, const SampleSceneS
   router.StoryModeUI = &StoryScreenBuilder::Build(canvas, menus).GetGameObject();
   router.FreeModeUI = &FreeScreenBuilder::Build(canvas, menus).GetGameObject();
   router.MixModeUI = &MixModeScreenBuilder::Build(canvas, b.prefs, assets).GetGameObject();
-  router.PvPModeUI = &PlainScreen(canvas, "PvPModeUI", "PvP", false);
-  router.MixModeUI = &PlainScreen(canvas, "MixModeUI", "Mix", false);
   router.PvPModeUI =
       &PvPScreenBuilder::Lobby(canvas, router, assets, engine.GetSystem<engine::AnalyticsService>(),
                                settings.drawCharacter)
