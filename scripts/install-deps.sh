@@ -10,6 +10,7 @@ packages=(
   libstb-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core clang-format
+  desktop-file-utils appstream
 )
 
 missing=()

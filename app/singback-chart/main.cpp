@@ -1,15 +1,19 @@
 // singback-chart: content checks on charts with the game's own reader.
 //   singback-chart schedule FILE   prints the note schedule the match would play, as JSON
-// Exit status: 0 read, 1 the chart does not read (one line on stderr says why), 2 bad usage.
+//   singback-chart check FOLDER    checks a player's song folder (see SongFolderCheck.h)
+// Exit status: 0 read, 1 the chart does not read (one line on stderr says why) or the folder has
+// problems, 2 bad usage.
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 
 #include "ScheduleJson.h"
+#include "SongFolderCheck.h"
 #include "charts/ChartReader.h"
 #include "core/Logger.h"
 
@@ -55,11 +59,17 @@ int main(int argc, char** argv) {
   std::string file;
   CLI::App* schedule = app.add_subcommand("schedule", "Print the note schedule of a chart as JSON");
   schedule->add_option("FILE", file, "chart file (JSON)")->required();
+  std::string folder;
+  std::optional<std::filesystem::path> contentDir;
+  CLI::App* check = app.add_subcommand("check", "Check a song folder of your own");
+  check->add_option("FOLDER", folder, "song folder (song.json, charts, tracks)")->required();
+  check->add_option("--content-dir", contentDir, "the game's content folder");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     const int code = app.exit(e);
     return code == 0 ? 0 : kBadUsage;
   }
+  if (check->parsed()) return chart_tool::CheckSongFolder(folder, contentDir);
   return Schedule(file);
 }

@@ -21,6 +21,7 @@ constexpr int kUsageError = 2;
 std::optional<int> ParseGameOptions(int argc, const char* const* argv, LaunchOptions& options) {
   CLI::App app{"Singback: a rhythm battle game."};
   app.name("singback");
+  app.set_version_flag("--version", "singback " SINGBACK_VERSION);
 
   bool windowed = false;
   auto* windowedFlag = app.add_flag("--windowed", windowed, "Play in a window (the default)");
@@ -65,6 +66,8 @@ std::optional<int> ParseGameOptions(int argc, const char* const* argv, LaunchOpt
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
+    return app.exit(e);
+  } catch (const CLI::CallForVersion& e) {
     return app.exit(e);
   } catch (const CLI::ParseError& e) {
     app.exit(e);

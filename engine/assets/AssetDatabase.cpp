@@ -22,16 +22,36 @@ std::optional<std::filesystem::path> AssetDatabase::Find(std::string_view path,
     if (logMissing) log_.Error("Refused asset path \"" + std::string(path) + "\": " + *refusal);
     return std::nullopt;
   }
+  std::filesystem::path base = root_;
+  std::string_view rest = path;
+  for (const auto& [prefix, folder] : mounts_) {
+    if (path.size() > prefix.size() + 1 && path.starts_with(prefix) && path[prefix.size()] == '/') {
+      base = folder;
+      rest = path.substr(prefix.size() + 1);
+      break;
+    }
+  }
   std::vector<std::string> tries{""};
   tries.insert(tries.end(), extensions.begin(), extensions.end());
   for (const auto& extension : tries) {
-    auto file = root_ / (std::string(path) + extension);
+    auto file = base / (std::string(rest) + extension);
     std::error_code error;
     if (std::filesystem::is_regular_file(file, error)) return file;
   }
   if (logMissing) {
-    log_.Error("Asset not found: \"" + std::string(path) + "\" (content folder " + root_.string() +
+    log_.Error("Asset not found: \"" + std::string(path) + "\" (content folder " + base.string() +
                ")");
+  }
+  return std::nullopt;
+}
+
+void AssetDatabase::Mount(std::string prefix, std::filesystem::path folder) {
+  mounts_.emplace_back(std::move(prefix), std::move(folder));
+}
+
+std::optional<std::filesystem::path> AssetDatabase::MountedFolder(std::string_view prefix) const {
+  for (const auto& [name, folder] : mounts_) {
+    if (name == prefix) return folder;
   }
   return std::nullopt;
 }

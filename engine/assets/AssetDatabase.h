@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -58,6 +59,12 @@ class AssetDatabase : public EngineSystem {
   // Logs nothing.
   bool Exists(std::string_view path, const std::vector<std::string>& extensions = {".json"}) const;
 
+  // Asset paths that start with `prefix` + "/" name files below `folder` instead of the content
+  // root, for content that lives elsewhere (the player's own songs). Paths are checked as usual.
+  void Mount(std::string prefix, std::filesystem::path folder);
+  // The folder mounted under `prefix`, or nothing.
+  std::optional<std::filesystem::path> MountedFolder(std::string_view prefix) const;
+
   // Drops the cache (assets still held by callers stay alive).
   void Unload() { cache_.clear(); }
   std::size_t CachedCount() const { return cache_.size(); }
@@ -86,6 +93,7 @@ class AssetDatabase : public EngineSystem {
 
   Logger& log_;
   std::filesystem::path root_;
+  std::vector<std::pair<std::string, std::filesystem::path>> mounts_;
   std::unordered_map<std::string, std::shared_ptr<const void>> cache_;
   std::vector<std::function<void()>> pending_;
 };

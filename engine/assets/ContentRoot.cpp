@@ -25,7 +25,7 @@ std::optional<std::filesystem::path> FindContentRoot(
   }
   if (auto dir = ExecutableDir(); !dir.empty()) {
     candidates.push_back(dir / "content");
-    candidates.push_back(dir / ".." / "share" / "singback" / "content");
+    candidates.push_back(dir / SINGBACK_DATA_FROM_BIN);
   }
   std::string tried;
   for (const auto& candidate : candidates) {

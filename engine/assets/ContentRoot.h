@@ -11,7 +11,7 @@ class Logger;
 //   1. `flag` (a command-line choice),
 //   2. the environment variable SINGBACK_CONTENT_DIR,
 //   3. <folder of the executable>/content (the build tree and a portable install),
-//   4. <folder of the executable>/../share/singback/content (a system install).
+//   4. <folder of the executable>/../share/singback (an install: bin/ beside share/).
 // Returns nothing, with a logged error listing what was tried, when none exists.
 std::optional<std::filesystem::path> FindContentRoot(
     const std::optional<std::filesystem::path>& flag, Logger& log);

@@ -5,6 +5,8 @@
 #include "assets/AssetDatabase.h"
 #include "catalog/SongAssetPath.h"
 #include "core/Logger.h"
+#include "customsongs/CustomSongReader.h"
+#include "customsongs/CustomSongRecords.h"
 #include "prefs/PreferenceStore.h"
 #include "profile/Constants.h"
 #include "profile/SceneSettings.h"
@@ -85,6 +87,8 @@ void LoadListSong::BuildCatalog() {
     if (!listSongMixModeUI.back()) Log().Error("null data MixMode in resources - UI is : " + id);
   }
 
+  ScanCustomSongs();
+
   Log().SetInfoEnabled(enableLog);
   if (hackCoin && prefs != nullptr) prefs->SetInt(Constants::COIN, 99999);
   if (unlockAll && prefs != nullptr) UnlockAll();
@@ -116,6 +120,42 @@ void LoadListSong::UnlockAll() {
   }
 }
 
+void LoadListSong::ScanCustomSongs() {
+  listCustomSong.clear();
+  const auto folder =
+      assets != nullptr ? assets->MountedFolder(CustomSongReader::kAssetFolder) : std::nullopt;
+  if (!folder) return;
+  const CustomSongReader reader = CustomSongReader::ForContent(*assets);
+  listCustomSong = reader.Scan(*folder);
+  customStage_.reset();
+  if (!listCustomSong.empty() && !listSongName.empty()) {
+    customStage_ = LoadRecord<InGameSongData>("InGameSongData", listSongName.front());
+  }
+  for (CustomSong& song : listCustomSong) {
+    if (song.IsSound() && !customStage_) {
+      song.problems.push_back({"", "", "the game has no stage to lend it"});
+    }
+    for (const CustomSongProblem& problem : song.problems) {
+      Log().Error("Custom song \"" + song.id + "\" (" + song.folder.string() +
+                  ") cannot be played: " + problem.Text());
+    }
+    if (song.IsSound()) Log().Info("Custom song \"" + song.id + "\" added to the free list");
+  }
+}
+
+const CustomSong* LoadListSong::CustomSongAt(int i) const {
+  const auto k = static_cast<std::size_t>(i) - listSongName.size();
+  if (i < 0 || static_cast<std::size_t>(i) < listSongName.size() || k >= listCustomSong.size()) {
+    return nullptr;
+  }
+  return &listCustomSong[k];
+}
+
+std::optional<InUISongData> LoadListSong::CustomMenuRecord(const CustomSong& song) const {
+  if (!song.IsSound() || !customStage_) return std::nullopt;
+  return CustomSongRecords::Menu(song, *customStage_);
+}
+
 template <class T>
 std::optional<T> LoadListSong::LoadRecord(const char* folder, const std::string& id) {
   std::string reason;
@@ -136,6 +176,15 @@ std::optional<T> LoadListSong::LoadRecord(const char* folder, const std::string&
 void LoadListSong::LoadSongInGamePlay(int i, GameMode mode) {
   const bool mix = mode == GameMode::MixChar;
   const std::vector<std::string>& ids = mix ? listSongMixModeName : listSongName;
+  if (const CustomSong* custom = mix ? nullptr : CustomSongAt(i)) {
+    if (custom->IsSound() && customStage_) {
+      SongInGamePlayCurrent = CustomSongRecords::Match(*custom, *customStage_);
+    } else {
+      SongInGamePlayCurrent.reset();
+      Log().Error("null data in resources - GP is : " + custom->id + " (a broken custom song)");
+    }
+    return;
+  }
   if (i < 0 || static_cast<std::size_t>(i) >= ids.size()) {
     Log().Error("LoadSongInGamePlay: no song at index " + std::to_string(i) + " of the " +
                 (mix ? "mix" : "song") + " list (" + std::to_string(ids.size()) + " songs)");

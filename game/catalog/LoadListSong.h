@@ -9,6 +9,7 @@
 #include "charts/InGameSongDataMixChar.h"
 #include "charts/InUISongData.h"
 #include "core/Singleton.h"
+#include "customsongs/CustomSong.h"
 #include "match/GameMode.h"
 
 namespace engine {
@@ -40,6 +41,9 @@ class LoadListSong : public engine::Singleton<LoadListSong> {
   std::vector<std::optional<InUISongData>> listSongMixModeUI;
   std::optional<InGameSongData> SongInGamePlayCurrent;
   std::optional<InGameSongDataMixChar> SongInGamePlayMixCharCurrent;
+  // The player's own songs, by id, sound and broken alike. They follow the song list in the free
+  // list only: song k is free-list index listSongName.size() + k, never a story or PvP song.
+  std::vector<CustomSong> listCustomSong;
   // False from the moment a catalog wakes until its lists are built.
   static inline bool isLoadData = false;
 
@@ -48,6 +52,11 @@ class LoadListSong : public engine::Singleton<LoadListSong> {
   void LoadSongInGamePlay(int i, GameMode mode);
   // As above, in the router's current mode; without a wired mode an error is logged.
   void LoadSongInGamePlay(int i);
+
+  // The custom song at free-list index `i`, or null when `i` is not one.
+  const CustomSong* CustomSongAt(int i) const;
+  // The menu record of a sound custom song; nothing for a broken one.
+  std::optional<InUISongData> CustomMenuRecord(const CustomSong& song) const;
 
  protected:
   void Awake() override { isLoadData = false; }
@@ -58,11 +67,14 @@ class LoadListSong : public engine::Singleton<LoadListSong> {
   void BuildCatalog();
   void RemoveAlphabetOnlySongs();
   void UnlockAll();
+  void ScanCustomSongs();
   // The record at folder/id, or nothing (logged) when the id is refused or the record is
   // missing or unreadable.
   template <class T>
   std::optional<T> LoadRecord(const char* folder, const std::string& id);
 
+  // A shipped song's gameplay record, whose stage and player the custom songs borrow.
+  std::optional<InGameSongData> customStage_;
   bool enableLog = false;
   bool hackCoin = false;
   bool unlockAll = false;

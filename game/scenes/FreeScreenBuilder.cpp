@@ -19,6 +19,7 @@ using Handler = void (UISongItemControll::*)();
 
 constexpr engine::Color kInk{0.106f, 0.063f, 0.188f, 1.0f};
 constexpr engine::Color kSinger{0.79f, 0.72f, 0.91f, 1.0f};
+constexpr engine::Color kCustomBadge{0.16f, 0.55f, 0.62f, 1.0f};
 
 engine::Button& Bound(engine::Button& button, UISongItemControll& item, Handler handler) {
   button.onClick.AddListener([&item, handler] { (item.*handler)(); });
@@ -95,6 +96,17 @@ UISongItemControll& SongItem(engine::GameObject& list, int index, const MenuDeps
       &MenuLayout::Picture(row, "newTag", menu("new_tag"), {-680.0f, 78.0f, 0.0f}, {150.0f, 80.0f})
            .GetGameObject();
   item.newTag->SetActive(false);
+
+  // The player's own songs: a "custom" badge on the portrait, and for a folder that cannot be
+  // played the reason, where the difficulty and the buttons would be.
+  engine::Image& badge =
+      UiLayout::Box(row, "customTag", kCustomBadge, {-650.0f, -78.0f, 0.0f}, {170.0f, 50.0f});
+  MenuLayout::Caption(badge.GetGameObject(), "Label", "CUSTOM", {}, {170.0f, 50.0f}, 30);
+  item.customTag = &badge.GetGameObject();
+  item.customTag->SetActive(false);
+  item.reasonText =
+      &MenuLayout::Caption(row, "reasonText", "", {350.0f, 4.0f, 0.0f}, {700.0f, 150.0f}, 30, left);
+  item.reasonText->GetGameObject().SetActive(false);
   return item;
 }
 

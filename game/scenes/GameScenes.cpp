@@ -6,11 +6,14 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <system_error>
 
 #include "assets/AssetDatabase.h"
+#include "assets/AssetPath.h"
 #include "assets/TextAsset.h"
 #include "core/Engine.h"
 #include "core/Logger.h"
+#include "customsongs/CustomSongReader.h"
 #include "scenes/SampleSceneBuilder.h"
 #include "scenes/StartupSceneBuilder.h"
 
@@ -30,6 +33,15 @@ std::shared_ptr<const engine::TextAsset> ReadChart(const std::string& file, engi
   return std::make_shared<const engine::TextAsset>(engine::TextAsset{file, text.str()});
 }
 
+// Whether the player's songs folder has a folder of this id; the catalog decides at the match's
+// start whether the song in it can be played.
+bool IsCustomSongFolder(const engine::AssetDatabase& assets, const std::string& song) {
+  const auto folder = assets.MountedFolder(game::CustomSongReader::kAssetFolder);
+  std::error_code error;
+  return folder && !engine::CheckAssetPath(song) && song.find('/') == std::string::npos &&
+         song != "." && song != ".." && std::filesystem::is_directory(*folder / song, error);
+}
+
 // Whether the shipped song lists name `song` (an id, or an index written as digits) for `mode`.
 // The catalog may still leave a listed song out when it builds its variant; the match start
 // reports that one.
@@ -45,7 +57,8 @@ bool IsListed(engine::AssetDatabase& assets, const std::string& song, game::Game
   const bool digits =
       !song.empty() && song.size() < 6 &&
       std::all_of(song.begin(), song.end(), [](char c) { return c >= '0' && c <= '9'; });
-  return named || (digits && std::stoul(song) < ids.size());
+  return named || (digits && std::stoul(song) < ids.size()) ||
+         (mode == game::GameMode::Normal && IsCustomSongFolder(assets, song));
 }
 }  // namespace
 

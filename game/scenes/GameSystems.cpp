@@ -10,6 +10,7 @@
 #include "audio/NullAudioDevice.h"
 #include "camera/CameraRegistry.h"
 #include "core/Engine.h"
+#include "customsongs/CustomSongReader.h"
 #include "physics2d/TriggerSystem.h"
 #include "prefs/MemoryPreferenceStore.h"
 #include "prefs/PlayerPrefs.h"
@@ -34,6 +35,11 @@ void GameSystems::SetUp(engine::Engine& engine, GameSystemsConfig config) {
   const engine::Time& time = engine.GetTime();
   AddOnce<engine::PointerInput>(engine, engine);
   AddOnce<engine::AssetDatabase>(engine, log, config.contentRoot);
+  // The player's own songs live in the data folder and load like shipped content.
+  if (!config.dataFolder.empty()) {
+    engine.GetSystem<engine::AssetDatabase>()->Mount(CustomSongReader::kAssetFolder,
+                                                     config.dataFolder / "songs");
+  }
   if (engine.GetSystem<engine::PlayerPrefs>() == nullptr) {
     if (!config.store) config.store = std::make_unique<engine::MemoryPreferenceStore>(log);
     engine.AddSystem<engine::PlayerPrefs>(std::move(config.store));

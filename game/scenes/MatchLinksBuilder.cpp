@@ -74,6 +74,10 @@ void MatchLinksBuilder::Wire(UIGameplayControll& driver, engine::AssetDatabase* 
     const auto& ids = mix ? catalog->listSongMixModeName : catalog->listSongName;
     const auto& records = mix ? catalog->listSongMixModeUI : catalog->listSongUI;
     const auto i = static_cast<std::size_t>(index);
+    // A player's own song goes by its folder's id, which also keys its best score.
+    if (const CustomSong* custom = mix ? nullptr : catalog->CustomSongAt(index)) {
+      return SongLabels{custom->singer, custom->id, custom->id};
+    }
     if (i >= ids.size() || i >= records.size() || !records[i]) return std::nullopt;
     return SongLabels{records[i]->nameRapper, records[i]->nameSong, ids[i]};
   };

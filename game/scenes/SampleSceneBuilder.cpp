@@ -271,13 +271,29 @@ UIGameplayControll& MatchScreen(Build& b, engine::GameObject& canvas, engine::Ga
 }
 
 // The index of `song` (an id, or an index written as digits) in the catalog's list for `mode`.
-std::optional<int> CatalogIndex(const std::string& song, GameMode mode) {
+std::optional<int> CatalogIndex(const std::string& song, GameMode mode, int difficulty) {
   const LoadListSong* catalog = LoadListSong::Ins;
   if (catalog == nullptr) return std::nullopt;
   const auto& ids =
       mode == GameMode::MixChar ? catalog->listSongMixModeName : catalog->listSongName;
   for (std::size_t i = 0; i < ids.size(); ++i) {
     if (ids[i] == song) return static_cast<int>(i);
+  }
+  // A player's own song plays by its folder's id, in a normal match, and only with the chart
+  // asked for; a broken one is not there to play (the catalog has logged why).
+  if (mode == GameMode::Normal) {
+    for (std::size_t k = 0; k < catalog->listCustomSong.size(); ++k) {
+      const CustomSong& custom = catalog->listCustomSong[k];
+      if (custom.id != song) continue;
+      if (!custom.IsSound() || !custom.Offers(difficulty)) {
+        if (custom.IsSound()) {
+          LoadListSong::Ins->Log().Error("The song \"" + song + "\" has no chart of difficulty " +
+                                         std::to_string(difficulty));
+        }
+        return std::nullopt;
+      }
+      return static_cast<int>(ids.size() + k);
+    }
   }
   int index = 0;
   const char* end = song.data() + song.size();
@@ -369,7 +385,7 @@ SampleScene SampleSceneBuilder::Build(engine::Engine& engine, const SampleSceneS
     if (b.prefs != nullptr) b.prefs->SetInt(UILoadingControll::kFirstTimeKey, 1);
     auto& start = canvas.AddComponent<StartMatchOnLaunch>();
     const StartMatch match = *settings.startMatch;
-    start.songIndex = [match] { return CatalogIndex(match.song, match.mode); };
+    start.songIndex = [match] { return CatalogIndex(match.song, match.mode, match.difficulty); };
     start.onNoSong = settings.onNoSong;
     start.difficulty = match.difficulty;
     start.mode = match.mode;

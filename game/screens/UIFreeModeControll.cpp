@@ -50,8 +50,32 @@ void UIFreeModeControll::UpdateListSong() {
                            s.portraitOpponentImage, static_cast<int>(i), status, s.priceSong,
                            s.isMixchar);
   }
+  // The player's own songs follow, owned from the start; a broken folder stays listed, greyed.
+  const auto& custom = LoadListSong::Ins->listCustomSong;
+  for (std::size_t k = 0; k < custom.size(); ++k) {
+    const std::size_t i = listSong.size() + k;
+    while (items_.size() <= i) {
+      items_.push_back(&songItemPrefabs(*songListParent, static_cast<int>(items_.size())));
+    }
+    UISongItemControll& item = *items_[i];
+    item.GetGameObject().SetActive(true);
+    const CustomSong& song = custom[k];
+    const auto record = LoadListSong::Ins->CustomMenuRecord(song);
+    if (!record) {
+      item.SetBroken(song.id,
+                     song.problems.empty() ? "cannot be played" : song.problems.front().Text());
+      continue;
+    }
+    const int best = prefs != nullptr ? prefs->GetInt("highscoreOf" + record->nameSong, 0) : 0;
+    item.SetSongItem(song.id, song.title, song.singer, best, record->portraitOpponentImage,
+                     static_cast<int>(i), "bought", 0, false);
+    item.SetCustom({song.Offers(0), song.Offers(1), song.Offers(2)});
+  }
+  for (std::size_t i = listSong.size() + custom.size(); i < items_.size(); ++i) {
+    items_[i]->GetGameObject().SetActive(false);
+  }
   if (scrollView != nullptr) {
-    scrollView->contentHeight = rowHeight * static_cast<float>(items_.size());
+    scrollView->contentHeight = rowHeight * static_cast<float>(listSong.size() + custom.size());
     scrollView->SetOffset(scrollView->Offset());
   }
 }

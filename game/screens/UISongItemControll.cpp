@@ -14,6 +14,7 @@
 #include "screens/UIFreeModeControll.h"
 #include "services/AdManager.h"
 #include "services/RemoteConfigManager.h"
+#include "ui/Button.h"
 #include "ui/Image.h"
 #include "ui/Text.h"
 
@@ -52,6 +53,10 @@ void UISongItemControll::SetSongItem(const std::string& id, const std::string& n
                                      const std::string& opponent, int i, const std::string& status,
                                      int price, bool isMixC) {
   songID = id;
+  // Rows are reused across refreshes, so a row that showed a custom or broken song is reset.
+  ShowRow(true);
+  Show(customTag, false);
+  offered = {true, true, true};
   const bool isNew = std::find(listNewSong.begin(), listNewSong.end(), songID) != listNewSong.end();
   Show(newTag, isNew && !IsPlayed());
   index = i;
@@ -76,6 +81,36 @@ void UISongItemControll::SetSongItem(const std::string& id, const std::string& n
   }
 }
 
+void UISongItemControll::SetCustom(const std::array<bool, 3>& difficulties) {
+  Show(customTag, true);
+  offered = difficulties;
+  if (std::none_of(offered.begin(), offered.end(), [](bool on) { return on; })) return;
+  if (!offered[static_cast<std::size_t>(difficult)]) SetDifficulty(NextOffered(+1));
+}
+
+void UISongItemControll::SetBroken(const std::string& id, const std::string& reason) {
+  songID = id;
+  Show(newTag, false);
+  Show(customTag, true);
+  if (nameSong != nullptr) nameSong->text = id;
+  if (nameRapper != nullptr) nameRapper->text = "";
+  if (rapperImage != nullptr) rapperImage->sprite = nullptr;
+  for (engine::GameObject* button : {tryBtn, playBtn, outOfCointBtn, buyBtn, HightScore}) {
+    Show(button, false);
+  }
+  ShowRow(false);
+  if (reasonText != nullptr) reasonText->text = reason;
+}
+
+void UISongItemControll::ShowRow(bool playable) {
+  if (frame != nullptr) frame->color = playable ? kPlayable : kGreyed;
+  for (engine::Button* arrow : {btnL, btnR}) {
+    if (arrow != nullptr) arrow->GetGameObject().SetActive(playable);
+  }
+  if (difText != nullptr) difText->GetGameObject().SetActive(playable);
+  if (reasonText != nullptr) reasonText->GetGameObject().SetActive(!playable);
+}
+
 void UISongItemControll::ChangeStateItem(StateItem state) {
   stateItem = state;
   Show(tryBtn, state != StateItem::Bought);
@@ -86,13 +121,22 @@ void UISongItemControll::ChangeStateItem(StateItem state) {
 }
 
 void UISongItemControll::ButtonR() {
-  SetDifficulty((difficult + 1) % 3);
+  SetDifficulty(NextOffered(+1));
   Sound("click");
 }
 
 void UISongItemControll::ButtonL() {
-  SetDifficulty(difficult == 0 ? 2 : difficult - 1);
+  SetDifficulty(NextOffered(-1));
   Sound("click");
+}
+
+int UISongItemControll::NextOffered(int direction) const {
+  int next = difficult;
+  for (int step = 0; step < 3; ++step) {
+    next = (next + direction + 3) % 3;
+    if (offered[static_cast<std::size_t>(next)]) break;
+  }
+  return next;
 }
 
 void UISongItemControll::SetDifficulty(int value) {

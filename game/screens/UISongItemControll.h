@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Component.h"
+#include "core/Math.h"
 #include "screens/StateItem.h"
 
 namespace engine {
@@ -53,6 +54,11 @@ class UISongItemControll : public engine::Component {
   // The difficulty arrows, wired by the scene builder.
   engine::Button* btnL = nullptr;
   engine::Button* btnR = nullptr;
+  // A player's own song: the "custom" mark, and the line that says why a broken one cannot play.
+  engine::GameObject* customTag = nullptr;
+  engine::Text* reasonText = nullptr;
+  // The difficulties the arrows go through: a custom song may lack a chart.
+  std::array<bool, 3> offered{true, true, true};
 
   // ---- Collaborators ----
   engine::PreferenceStore* prefs = nullptr;
@@ -66,6 +72,10 @@ class UISongItemControll : public engine::Component {
                    int hscore, const std::string& opponent, int i, const std::string& status,
                    int price, bool isMixC);
   void ChangeStateItem(StateItem state);
+  // After SetSongItem: marks the row as a player's own song offering these difficulties.
+  void SetCustom(const std::array<bool, 3>& difficulties);
+  // A player's song folder that cannot be played: the row greyed, no buttons, and why.
+  void SetBroken(const std::string& id, const std::string& reason);
   void ButtonR();
   void ButtonL();
   void PlayButton();
@@ -74,7 +84,14 @@ class UISongItemControll : public engine::Component {
   void OutOfCointButton() {}
 
  private:
+  static constexpr engine::Color kPlayable{1.0f, 1.0f, 1.0f, 1.0f};
+  static constexpr engine::Color kGreyed{0.45f, 0.45f, 0.5f, 1.0f};
+
   void SetDifficulty(int value);
+  // The next offered difficulty going right (+1) or left (-1), wrapping around.
+  int NextOffered(int direction) const;
+  // Playable rows show the difficulty arrows; greyed rows show their reason instead.
+  void ShowRow(bool playable);
   // The router's choice for a match of this song.
   void ChooseMatch() const;
   bool Busy() const;

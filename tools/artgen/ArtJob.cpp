@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <stdexcept>
+#include <string>
 
 #include "AdArtPainter.h"
 #include "BadgePainter.h"
@@ -237,6 +238,14 @@ ArtJob::Summary ArtJob::Run() {
   Write("art/manifest.json", Manifest());
   Rasterizer::WritePng(BadgePainter::AppIcon(), 256, 256, out_ / "app_icon.png");
   ++summary.images;
+  // The desktop's icon theme wants the icon drawn at each size rather than scaled by the shell;
+  // the install takes these into hicolor and leaves them out of the content it ships.
+  std::filesystem::create_directories(out_ / "desktop_icons");
+  for (const int size : kDesktopIconSizes) {
+    Rasterizer::WritePng(BadgePainter::AppIcon(), size, size,
+                         out_ / "desktop_icons" / (std::to_string(size) + ".png"));
+    ++summary.images;
+  }
   return summary;
 }
 

@@ -28,8 +28,11 @@ namespace artgen {
 //   sprites/menu/<stem>.sprite.json (MenuPainter)
 //   sprites/ads/{close,card,rays,tag,pill,strip,chevron}.sprite.json
 //   sprites/app_icon.sprite.json, app_icon.png, art/manifest.json
+//   desktop_icons/<size>.png (the app icon for the desktop's icon theme)
 class ArtJob {
  public:
+  static constexpr int kDesktopIconSizes[] = {32, 48, 64, 128, 256, 512};
+
   ArtJob(const std::filesystem::path& contentDir, std::filesystem::path outDir);
 
   struct Summary {

@@ -10,6 +10,7 @@
 #include <mutex>
 #include <thread>
 
+#include "CustomSongFolder.h"
 #include "InterfaceSounds.h"
 #include "OggWriter.h"
 #include "SongJob.h"
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
   std::filesystem::path songsDir;
   std::filesystem::path outDir;
   std::filesystem::path recordsDir;
+  std::filesystem::path customDir;
   bool sounds = false;
   bool summary = false;
   bool noAudio = false;
@@ -67,6 +69,8 @@ int main(int argc, char** argv) {
       ->check(CLI::ExistingDirectory);
   app.add_option("--out", outDir, "content output folder (songs/<id>/..., sounds/...)");
   app.add_option("--records", recordsDir, "also write the song records into this content folder");
+  app.add_option("--custom-out", customDir,
+                 "write each song as a player's own song folder (<id>/song.json, charts, tracks)");
   app.add_flag("--sounds", sounds, "also synthesise the interface sounds and music");
   app.add_flag("--summary", summary, "print tempo, length and note counts of every chart as JSON");
   app.add_flag("--no-audio", noAudio, "skip the audio tracks");
@@ -95,6 +99,7 @@ int main(int argc, char** argv) {
       songgen::SongJobOptions options{outDir, writeFiles, writeFiles && !noAudio, rate};
       summaries[i] = songgen::RunSongJob(songs[i], plans[i], options);
       if (!recordsDir.empty()) songgen::WriteRecords(songs[i], plans[i], recordsDir);
+      if (!customDir.empty()) songgen::WriteCustomSongFolder(songs[i], plans[i], customDir, rate);
     });
   }
   if (sounds && writeFiles) {
