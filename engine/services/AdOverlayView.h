@@ -29,9 +29,9 @@ class AdOverlayView : public Component {
   GameObject* panel = nullptr;
   Text* countdown = nullptr;
   GameObject* countdownPanel = nullptr;  // behind the countdown; hidden when it has no text
-  Text* consent = nullptr;            // in a corner of the panel
-  GameObject* progressBar = nullptr;  // shown for ads with a countdown
-  Image* progress = nullptr;          // filled as the video plays
+  Text* consent = nullptr;               // in a corner of the panel
+  GameObject* progressBar = nullptr;     // shown for ads with a countdown
+  Image* progress = nullptr;             // filled as the video plays
   Button* closeButton = nullptr;
   GameObject* earlyCloseNotice = nullptr;
   float noticeSeconds = 2.5f;

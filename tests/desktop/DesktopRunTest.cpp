@@ -32,11 +32,11 @@ namespace fs = std::filesystem;
 
 const fs::path kContent = SINGBACK_CONTENT_DIR;
 // Notes of both sides every 0.6 s from 24 s to 33 s of the song, no holds: any moment in it has
-// a note in flight, though not always in the open part of the lanes. Aimed at its middle; the
+// a note in flight, though not always in the open stretch of the lanes. Aimed at its middle; the
 // start-up may move it by seconds either way.
 constexpr double kAimedSongTime = 28.5;
 constexpr double kUsualMatchStart = 14.5;  // after the start-up scene's seven seconds
-constexpr double kSongDelay = 2.0;  // the tracks start this long after the match
+constexpr double kSongDelay = 2.0;         // the tracks start this long after the match
 
 // Canvas geometry of the match screen (MatchStageBuilder): y up from the bottom.
 constexpr float kButtonRowY = 150.0f;
@@ -323,9 +323,9 @@ TEST_F(DesktopRunTest, NotesFallInTheirLanesWhereTheMatchClockPutsThem) {
     }
   }
   // The clock follows the sound card, whose pace is not the wall clock's, so the picture may be
-  // taken while no note crosses the open part (a note every 0.6 s, the part 0.4 s of fall): it
-  // then shows that no note colour is there at all.
-  RecordProperty("notes_due_in_the_open_part", expected);
+  // taken while no note crosses the open stretch of the lanes (a note every 0.6 s, the stretch 0.4
+  // s of fall): it then shows that no note colour is there at all.
+  RecordProperty("notes_due_in_the_open_stretch", expected);
 }
 
 TEST_F(DesktopRunTest, TheHealthBarShowsTheOpponentsLeadFromTheLeftAndThePlayersShareAfter) {

@@ -49,9 +49,7 @@ class PvPFixture : public flowtest::SceneFixture {
     return Shown(lobby->startGroup) && !Shown(lobby->matchingGroup) &&
            !Shown(lobby->endMatchingGroup);
   }
-  int Events(const std::string& name) {
-    return engine.Log().CountCaptured(name);
-  }
+  int Events(const std::string& name) { return engine.Log().CountCaptured(name); }
 
   game::DataManager* profile = nullptr;
   game::UIPvPModeControll* lobby = nullptr;

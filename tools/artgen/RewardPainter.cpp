@@ -5,6 +5,7 @@
 #include <map>
 #include <numbers>
 
+#include "PainterTable.h"
 #include "Palette.h"
 #include "Shapes.h"
 #include "SpriteWriter.h"
@@ -226,10 +227,8 @@ engine::Sprite FreeTag() {
   return s;
 }
 
-using Painter = engine::Sprite (*)();
-
-const std::map<std::string, Painter>& Painters() {
-  static const std::map<std::string, Painter> kPainters{
+const PainterTable& Painters() {
+  static const PainterTable kPainters{
       {"prize_coin_small", &CoinSmall},
       {"prize_coin_medium", &CoinMedium},
       {"prize_coin_large", &CoinLarge},
@@ -255,18 +254,12 @@ const std::map<std::string, Painter>& Painters() {
 }  // namespace
 
 const std::vector<std::string>& RewardPainter::Names() {
-  static const std::vector<std::string> kNames = [] {
-    std::vector<std::string> names;
-    for (const auto& [name, painter] : Painters()) names.push_back(name);
-    return names;
-  }();
+  static const std::vector<std::string> kNames = StemsOf(Painters());
   return kNames;
 }
 
 std::optional<engine::Sprite> RewardPainter::Sprite(const std::string& stem) {
-  const auto it = Painters().find(stem);
-  if (it == Painters().end()) return std::nullopt;
-  return it->second();
+  return Paint(Painters(), stem);
 }
 
 }  // namespace artgen

@@ -5,6 +5,7 @@
 #include <map>
 #include <numbers>
 
+#include "PainterTable.h"
 #include "Palette.h"
 #include "Shapes.h"
 #include "SpriteWriter.h"
@@ -185,8 +186,8 @@ engine::Sprite OkButton() {
   return s;
 }
 
-const std::map<std::string, std::function<engine::Sprite()>>& Painters() {
-  static const std::map<std::string, std::function<engine::Sprite()>> kPainters{
+const PainterTable& Painters() {
+  static const PainterTable kPainters{
       {"backdrop", Backdrop},
       {"demo_stage", DemoStage},
       {"tab", [] { return Tab(false); }},
@@ -210,18 +211,12 @@ const std::map<std::string, std::function<engine::Sprite()>>& Painters() {
 }  // namespace
 
 const std::vector<std::string>& ShopPainter::Pieces() {
-  static const std::vector<std::string> kPieces = [] {
-    std::vector<std::string> out;
-    for (const auto& [name, paint] : Painters()) out.push_back(name);
-    return out;
-  }();
+  static const std::vector<std::string> kPieces = StemsOf(Painters());
   return kPieces;
 }
 
 std::optional<engine::Sprite> ShopPainter::Piece(const std::string& stem) {
-  const auto it = Painters().find(stem);
-  if (it == Painters().end()) return std::nullopt;
-  return it->second();
+  return Paint(Painters(), stem);
 }
 
 }  // namespace artgen
