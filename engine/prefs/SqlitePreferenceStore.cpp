@@ -70,8 +70,8 @@ std::string SqlitePreferenceStore::Unreachable(const fs::path& folder, const fs:
   fs::create_directories(folder, ec);
   if (ec) return "cannot create the folder " + folder.string() + ": " + ec.message();
   if (::access(folder.c_str(), R_OK | W_OK | X_OK) != 0) {
-    return "the folder " + folder.string() + " cannot be read or written (" +
-           std::strerror(errno) + ")";
+    return "the folder " + folder.string() + " cannot be read or written (" + std::strerror(errno) +
+           ")";
   }
   for (const char* suffix : {"", "-wal", "-shm"}) {
     fs::path part = file;
@@ -81,8 +81,8 @@ std::string SqlitePreferenceStore::Unreachable(const fs::path& folder, const fs:
       continue;
     }
     if (::access(part.c_str(), R_OK | W_OK) != 0) {
-      return "the file " + part.string() + " cannot be read or written (" +
-             std::strerror(errno) + ")";
+      return "the file " + part.string() + " cannot be read or written (" + std::strerror(errno) +
+             ")";
     }
   }
   return {};

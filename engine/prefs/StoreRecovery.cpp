@@ -120,8 +120,10 @@ void StoreRecovery::KeepOrForgetUncleanLog() {
     // A copy, not a link: the live log is rewritten in place by the coming session.
     fs::copy_file(held, kept, ec);
     if (ec) {
-      log_.Error("The last session did not end cleanly and its write-ahead log could not be kept"
-                 " as " + kept.string() + " (" + ec.message() + ")");
+      log_.Error(
+          "The last session did not end cleanly and its write-ahead log could not be kept"
+          " as " +
+          kept.string() + " (" + ec.message() + ")");
     } else {
       sqlite::SyncFolder(storeFile_.parent_path());
       log_.Warning("The last session did not end cleanly; kept a copy of its write-ahead log as " +
