@@ -281,5 +281,26 @@ TEST(SongRunTest, EachMatchPathLogsItsAnalyticsEventsOnceInTheEventsFile) {
   }
 }
 
+// Options that would leave the game running for ever, or that say nothing, are refused before it
+// starts, each with a line naming the option.
+TEST(SongRunTest, OptionsThatCouldNeverEndAreRefusedWithStatusTwo) {
+  const DataDir data("never");
+  for (const auto& [args, named] : std::vector<std::pair<std::string, std::string>>{
+           {"--song Tutorial --quit-after nan", "--quit-after"},
+           {"--song Tutorial --quit-after inf", "--quit-after"},
+           {"--song ''", "--song"},
+           {"", "--headless"}}) {
+    SCOPED_TRACE(args);
+    const fs::path errors = data / "errors.txt";
+    const GameRun run = GameRun::Of("timeout 60 " + Game(args, data), errors.string());
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    std::ifstream in(errors);
+    std::string first;
+    std::getline(in, first);
+    EXPECT_EQ(first.rfind(named + ": ", 0), 0u) << first;
+  }
+}
+
 }  // namespace
 }  // namespace runnertest
