@@ -14,6 +14,7 @@
 #include "customsongs/CustomSongReader.h"
 #include "scenes/SampleSceneBuilder.h"
 #include "scenes/StartupSceneBuilder.h"
+#include "scenes/StoreNoticeBuilder.h"
 
 namespace singback {
 
@@ -89,6 +90,7 @@ bool RegisterGameScenes(engine::Engine& engine, const GameOptions& options) {
     settings.chart = ReadChart(options.chart, log);
     if (!settings.chart) return false;
   }
+  if (!options.storeNotice.empty()) game::StoreNoticeBuilder::Build(engine, options.storeNotice);
   game::StartupSceneSettings startup;
   startup.askConsent = !settings.startMatch;
   startup.appOpenAtStart = !settings.startMatch;

@@ -1,10 +1,13 @@
 // Every shipped song at every difficulty, played to its end by the headless runner with
 // auto-play; a chart file in place of a song's own; options the game refuses.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -12,6 +15,7 @@
 
 #include "GameRun.h"
 #include "RunnerDataDir.h"
+#include "prefs/SqlitePreferenceStore.h"
 
 namespace runnertest {
 namespace {
@@ -279,6 +283,50 @@ TEST(SongRunTest, EachMatchPathLogsItsAnalyticsEventsOnceInTheEventsFile) {
     for (const std::string& name : c.once) EXPECT_EQ(seen[name], 1) << name;
     EXPECT_GT(revenue, 0);  // the match's banner
   }
+}
+
+// A store held by another program: the match is played all the same, in memory, and every file
+// of the data folder is left exactly as it was.
+TEST(SongRunTest, ALockedStorePlaysInMemoryAndLeavesTheFilesAsTheyWere) {
+  const DataDir data("locked");
+  {
+    engine::Logger log;
+    log.SetEcho(false);
+    engine::SqlitePreferenceStore::Open(data.Path(), log)->SetInt("coint", 200);
+  }
+  auto snapshot = [&] {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(data.Path())) {
+      if (entry.path().filename().string().rfind("prefs", 0) != 0) continue;  // the store's own
+      std::ifstream in(entry.path(), std::ios::binary);
+      files[entry.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return files;
+  };
+  // Read before the lock is taken: closing any other descriptor of the file in this process
+  // would drop the lock.
+  const auto before = snapshot();
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open((data / "prefs.sqlite3").c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT", nullptr,
+                         nullptr, nullptr),
+            SQLITE_OK);
+  const fs::path errors =
+      fs::temp_directory_path() / ("singback-locked-" + std::to_string(getpid()));
+  const GameRun run = GameRun::Of(Game("--song Tutorial --difficulty 0", data), errors.string());
+  sqlite3_close(other);
+  const auto after = snapshot();
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(nlohmann::json::parse(run.out, nullptr, false)["outcome"], "win") << run.out;
+  std::ifstream in(errors);
+  const std::string log(std::istreambuf_iterator<char>(in), {});
+  fs::remove(errors);
+  EXPECT_NE(log.find("another program is using the file"), std::string::npos);
+  EXPECT_NE(log.find("this session's progress will not be kept"), std::string::npos);
+  EXPECT_TRUE(after == before);
+  engine::Logger quiet;
+  quiet.SetEcho(false);
+  EXPECT_EQ(engine::SqlitePreferenceStore::Open(data.Path(), quiet)->GetInt("coint"), 200);
 }
 
 // Options that would leave the game running for ever, or that say nothing, are refused before it
