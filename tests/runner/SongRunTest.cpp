@@ -246,15 +246,15 @@ TEST(SongRunTest, TheRemoteCatalogFlagOpensTheOtherVariantsSongsOnAFirstLaunch) 
 }
 
 // The analytics file of a run: each event a match path logs is there exactly once, and every
-// ad-revenue event carries its eight parameters in order. (The runner stops as a song ends, before
-// the win screen logs its own event; the flow tests cover that one.)
+// ad-revenue event carries its eight parameters in order.
 TEST(SongRunTest, EachMatchPathLogsItsAnalyticsEventsOnceInTheEventsFile) {
   struct Case {
     std::string args;
     std::vector<std::string> once;
   };
   const std::vector<Case> cases = {
-      {"--song Lovely --difficulty 0", {"level_start_Lovely", "pvp_level_start_Lovely"}},
+      {"--song Lovely --difficulty 0",
+       {"level_start_Lovely", "pvp_level_start_Lovely", "level_passed_Lovely"}},
       {"--song PaperComets --hit-rate 0 --seed 2", {"level_failed_PaperComets"}},
       {"--song Lovely --mode pvp", {"pvp_level_start_Lovely"}},
   };
@@ -283,6 +283,25 @@ TEST(SongRunTest, EachMatchPathLogsItsAnalyticsEventsOnceInTheEventsFile) {
     for (const std::string& name : c.once) EXPECT_EQ(seen[name], 1) << name;
     EXPECT_GT(revenue, 0);  // the match's banner
   }
+}
+
+// A headless match plays its end sequence as a player's does: what it earned is stored, and the
+// result line's coins are the balance in the store.
+TEST(SongRunTest, AWholeMatchStoresItsHighScoreCoinsAndAnalytics) {
+  const DataDir data("stored");
+  const GameRun run = GameRun::Of(Game("--song Tutorial --difficulty 0 --seed 4", data));
+  ASSERT_EQ(run.status, 0);
+  const nlohmann::json result = nlohmann::json::parse(run.out, nullptr, false);
+  ASSERT_EQ(result["outcome"], "win") << run.out;
+  engine::Logger quiet;
+  quiet.SetEcho(false);
+  auto store = engine::SqlitePreferenceStore::Open(data.Path(), quiet);
+  EXPECT_EQ(store->GetInt("highscoreOfTutorial"), result["score"].get<int>());
+  EXPECT_EQ(store->GetInt("coint"), result["score"].get<int>() / 3);
+  EXPECT_EQ(result["coins"], store->GetInt("coint"));
+  std::ifstream events(data / "analytics.jsonl");
+  const std::string analytics(std::istreambuf_iterator<char>(events), {});
+  EXPECT_NE(analytics.find("level_passed_Tutorial"), std::string::npos) << analytics;
 }
 
 // A store held by another program: the match is played all the same, in memory, and every file
