@@ -56,9 +56,9 @@ int GamePlatform::Run(const LaunchOptions& options) {
   engine.AddSystem<engine::AppState>();
   game::GameSystemsConfig systems;
   systems.contentRoot = *contentRoot;
-  auto store = engine::SqlitePreferenceStore::Open(data.Path(), log);
-  const std::string storeNotice = store->NotKeptReason();
-  systems.store = std::move(store);
+  auto prefs = engine::SqlitePreferenceStore::Open(data.Path(), log);
+  const std::string storeNotice = prefs->NotKeptReason();
+  systems.store = std::move(prefs);
   if (options.headless) {
     systems.audioDevice = std::make_unique<engine::NullAudioDevice>();
   } else {
