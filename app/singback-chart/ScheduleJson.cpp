@@ -9,8 +9,14 @@ namespace {
 
 // Written by hand rather than with the JSON library: its writer widens floats to double and so
 // prints digits (0.10000000149011612) that say more than the game's single-precision value.
+// JSON has no infinities, and readers refuse or differ on numbers beyond double range: an
+// infinite length or speed is written as the string "inf" or "-inf", which keeps its sign.
 void AppendFloat(std::string& out, float value) {
-  if (!std::isfinite(value)) {
+  if (std::isinf(value)) {
+    out += value > 0 ? "\"inf\"" : "\"-inf\"";
+    return;
+  }
+  if (std::isnan(value)) {
     out += "null";
     return;
   }

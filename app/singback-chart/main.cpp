@@ -6,14 +6,13 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <optional>
-#include <sstream>
 #include <string>
 
 #include "ScheduleJson.h"
 #include "SongFolderCheck.h"
+#include "assets/BoundedFile.h"
 #include "charts/ChartReader.h"
 #include "core/Logger.h"
 
@@ -22,21 +21,11 @@ namespace {
 constexpr int kNotRead = 1;
 constexpr int kBadUsage = 2;
 
-bool ReadFile(const std::string& path, std::string& text) {
-  std::error_code ignored;
-  if (std::filesystem::is_directory(path, ignored)) return false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  text = std::move(buffer).str();
-  return !in.bad();
-}
-
 int Schedule(const std::string& path) {
   std::string text;
-  if (!ReadFile(path, text)) {
-    std::fprintf(stderr, "singback-chart: cannot read %s\n", path.c_str());
+  std::string error;
+  if (!engine::BoundedFile::Read(path, engine::BoundedFile::kChartLimit, text, error)) {
+    std::fprintf(stderr, "singback-chart: cannot read %s: %s\n", path.c_str(), error.c_str());
     return kNotRead;
   }
   engine::Logger log;

@@ -5,6 +5,8 @@
 // Exit status: 0 done, 1 the key is not there, 2 bad arguments or unreadable text, 3 the store
 // could not be opened or saved to.
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -53,6 +55,39 @@ int Fail(const std::string& message, int status = kBadArguments) {
   return status;
 }
 
+// Decimal digits with an optional sign, within 32 bits: "010" is ten and "0x10" no number, so
+// that a value typed for support is stored exactly as it reads.
+std::optional<std::int32_t> DecimalInt(const std::string& text) {
+  std::string_view digits = text;
+  if (!digits.empty() && (digits.front() == '+' || digits.front() == '-')) digits.remove_prefix(1);
+  if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) {
+    return std::nullopt;
+  }
+  std::int32_t value = 0;
+  const char* first = text.data() + (text.front() == '+' ? 1 : 0);
+  const auto [end, error] = std::from_chars(first, text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+// CLI11 names only "the following argument was not expected" for a word that is no
+// subcommand; the first word that is not an option (or --data-dir's value) is named instead.
+std::optional<std::string> UnknownSubcommand(int argc, char** argv, const CLI::App& app) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string word = argv[i];
+    if (word == "--data-dir") {
+      ++i;
+      continue;
+    }
+    if (word.rfind("-", 0) == 0) continue;
+    for (const CLI::App* sub : app.get_subcommands({})) {
+      if (sub->get_name() == word) return std::nullopt;
+    }
+    return word;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -62,7 +97,7 @@ int main(int argc, char** argv) {
   app.add_option("--data-dir", dataDir, "the data folder (default: the game's own)");
 
   std::string key;
-  int integer = 0;
+  std::string integer;
   std::string text;
   std::string kind;
   CLI::App* list = app.add_subcommand("list", "every key with its kind and value");
@@ -70,7 +105,7 @@ int main(int argc, char** argv) {
   get->add_option("KEY", key)->required();
   CLI::App* setInt = app.add_subcommand("set-int", "stores a 32-bit integer");
   setInt->add_option("KEY", key)->required();
-  setInt->add_option("N", integer)->required();
+  setInt->add_option("N", integer, "a decimal integer, optionally signed")->required();
   CLI::App* setString = app.add_subcommand("set-string", "stores a string");
   setString->add_option("KEY", key)->required();
   setString->add_option("TEXT", text)->required();
@@ -82,6 +117,12 @@ int main(int argc, char** argv) {
   CLI::App* decode = app.add_subcommand("decode-datetime", "reads a stored date-time text");
   decode->add_option("TEXT", text)->required();
 
+  // --data-dir is also taken after the subcommand.
+  for (CLI::App* sub : app.get_subcommands({})) sub->fallthrough();
+  if (const std::optional<std::string> unknown = UnknownSubcommand(argc, argv, app)) {
+    return Fail("unknown subcommand " + Quote(*unknown) +
+                " (list, get, set-int, set-string, encode-datetime or decode-datetime)");
+  }
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
@@ -108,6 +149,11 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  std::optional<std::int32_t> number;
+  if (setInt->parsed() && !(number = DecimalInt(integer))) {
+    return Fail("not a decimal 32-bit integer: " + Quote(integer));
+  }
+
   engine::Logger log;
   const engine::DataFolder folder = engine::DataFolder::Resolve(dataDir);
   // Looking must not rotate the player's backups: they may be the only copies from before a
@@ -116,7 +162,9 @@ int main(int argc, char** argv) {
   options.backup = false;
   auto store = engine::SqlitePreferenceStore::Open(folder.Path(), log, options);
   if (!store->IsPersistent()) {
-    return Fail("cannot open the store in " + folder.Path().string(), kStoreFailed);
+    return Fail("cannot use the store in " + folder.Path().string() + ": " +
+                    store->NotKeptReason() + "; no file was changed",
+                kStoreFailed);
   }
 
   if (list->parsed()) {
@@ -134,6 +182,6 @@ int main(int argc, char** argv) {
     std::cout << Describe(*value) << "\n";
     return 0;
   }
-  const bool saved = setInt->parsed() ? store->SetInt(key, integer) : store->SetString(key, text);
+  const bool saved = setInt->parsed() ? store->SetInt(key, *number) : store->SetString(key, text);
   return saved ? 0 : Fail("could not save " + Quote(key), kStoreFailed);
 }

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -16,6 +17,24 @@ namespace singback {
 
 namespace {
 constexpr int kUsageError = 2;
+
+// A number of seconds the loop can reach: "nan" and "inf" read as numbers, and neither is ever
+// reached.
+const CLI::Validator kSeconds(
+    [](std::string& text) -> std::string {
+      char* end = nullptr;
+      const double value = std::strtod(text.c_str(), &end);
+      if (end == text.c_str() || *end != '\0' || !std::isfinite(value) || value < 0.0) {
+        return "needs a finite number of seconds, 0 or more; got \"" + text + "\"";
+      }
+      return {};
+    },
+    "SECONDS");
+
+int Refuse(const std::string& message) {
+  std::cerr << message << "\n";
+  return kUsageError;
+}
 }  // namespace
 
 std::optional<int> ParseGameOptions(int argc, const char* const* argv, LaunchOptions& options) {
@@ -38,7 +57,7 @@ std::optional<int> ParseGameOptions(int argc, const char* const* argv, LaunchOpt
                  "With --autoplay: play each of the player's notes with this probability (0-1)")
       ->check(CLI::Range(0.0, 1.0))
       ->needs(autoplayFlag);
-  app.add_option("--song", options.songId, "Song id to play");
+  auto* songOption = app.add_option("--song", options.songId, "Song id to play");
   app.add_option("--difficulty", options.difficulty, "0 easy, 1 normal, 2 hard")
       ->check(CLI::Range(0, 2));
   const std::map<std::string, GameModeChoice> modes{{"normal", GameModeChoice::Normal},
@@ -48,7 +67,7 @@ std::optional<int> ParseGameOptions(int argc, const char* const* argv, LaunchOpt
       ->transform(CLI::CheckedTransformer(modes, CLI::ignore_case));
   app.add_option("--chart", options.chartFile, "Chart file to play")->check(CLI::ExistingFile);
   app.add_option("--quit-after", options.quitAfterSeconds, "Quit after this many seconds")
-      ->check(CLI::NonNegativeNumber);
+      ->check(kSeconds);
   // Taken as two words, so that a missing path is an error rather than the next flag.
   std::vector<std::string> screenshot;
   app.add_option("--screenshot", screenshot,
@@ -72,6 +91,16 @@ std::optional<int> ParseGameOptions(int argc, const char* const* argv, LaunchOpt
   } catch (const CLI::ParseError& e) {
     app.exit(e);
     return kUsageError;
+  }
+  if (songOption->count() > 0 && options.songId.empty()) {
+    return Refuse("--song: needs a song id; leave the option out to open the menus");
+  }
+  // Headless, the menus wait for a touch that never comes.
+  if (options.headless && options.songId.empty() && options.inputFile.empty() &&
+      !options.quitAfterSeconds) {
+    return Refuse(
+        "--headless: needs a song (--song), an input script (--input) or a time to quit "
+        "(--quit-after); otherwise the game would wait on its first screen for ever");
   }
   if (!screenshot.empty()) {
     char* end = nullptr;

@@ -56,7 +56,9 @@ int GamePlatform::Run(const LaunchOptions& options) {
   engine.AddSystem<engine::AppState>();
   game::GameSystemsConfig systems;
   systems.contentRoot = *contentRoot;
-  systems.store = engine::SqlitePreferenceStore::Open(data.Path(), log);
+  auto prefs = engine::SqlitePreferenceStore::Open(data.Path(), log);
+  const std::string storeNotice = prefs->NotKeptReason();
+  systems.store = std::move(prefs);
   if (options.headless) {
     systems.audioDevice = std::make_unique<engine::NullAudioDevice>();
   } else {
@@ -66,6 +68,7 @@ int GamePlatform::Run(const LaunchOptions& options) {
   game::GameSystems::SetUp(engine, std::move(systems));
 
   GameOptions game = ToGameOptions(options);
+  game.storeNotice = storeNotice;
   // Headless there is no controller to rumble; the vibration stays a log line.
   std::unique_ptr<game::GamepadRumble> rumble;
   if (!options.headless) {

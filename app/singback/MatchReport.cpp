@@ -67,6 +67,7 @@ void MatchReport::Forget() {
   mode_ = launchMode_;
   started_ = false;
   over_ = false;
+  scored_ = false;
   lost_ = false;
   score_ = 0;
   misses_ = 0;
@@ -149,6 +150,11 @@ MatchReport::Status MatchReport::Check(double realSeconds) {
   }
   game::UIGameplayControll* match = game::UIGameplayControll::Ins;
   if (match == nullptr) return Status::Running;
+  // The story chain moves on to the next song (or home) once the reward is paid: settled too.
+  if (scored_ && !match->GetGameObject().ActiveInHierarchy()) {
+    over_ = true;
+    return Status::Over;
+  }
   if (started_ && !match->GetGameObject().ActiveInHierarchy()) {
     // Left for the menus before its end: the next match is the one reported, as it comes.
     launchSong_.clear();
@@ -161,17 +167,19 @@ MatchReport::Status MatchReport::Check(double realSeconds) {
   }
   if (!started_) return Status::Running;
   const bool lost = LossShown();
-  const bool notesDone = match->WinGameStarts() > winStartsAtStart_ && !PlayerNoteInPlay();
-  if (!lost && !notesDone) {
+  if (!scored_) {
+    const bool notesDone = match->WinGameStarts() > winStartsAtStart_ && !PlayerNoteInPlay();
     TakeFigures(*match);
+    if (!lost && !notesDone) return Status::Running;
+    scored_ = true;
+    const bool pvp = match->CurGameMode() == game::GameMode::PvP;
+    lost_ = lost || (pvp && score_ < match->OpponentScore());
+  }
+  // The score is final; the match is over once its end sequence has stored what it stores (high
+  // score, coins, counters, analytics) and shows its last panel, as for a player.
+  if (!lost && !Shown(match->WinUI) && !Shown(match->winPvP) && !Shown(match->losePvP)) {
     return Status::Running;
   }
-  TakeFigures(*match);
-  const bool pvp = match->CurGameMode() == game::GameMode::PvP;
-  // A PvP match is counted in the record and paid when its result panel opens, after the song's
-  // last notes: the run goes on until then, so a run's store holds the result it reports.
-  if (pvp && !lost && !Shown(match->winPvP)) return Status::Running;
-  lost_ = lost || (pvp && score_ < match->OpponentScore());
   over_ = true;
   return Status::Over;
 }

@@ -13,11 +13,12 @@ namespace singback {
 
 // The runner's view of one match, looked at after every frame, and its one-line JSON result.
 //
-// The match is over when a loss panel shows (the revival offer, the game-over panel or the PvP
+// The score is final when a loss panel shows (the revival offer, the game-over panel or the PvP
 // loss), or when the win sequence has started — both sides have spawned their last note — and
-// no player note is left in play, so the last one has been judged. That is the moment the
-// score is final; the win screen follows seconds later and adds nothing to it. A PvP match the
-// player ends with fewer points than the opponent is a loss.
+// no player note is left in play, so the last one has been judged. The match is over once its
+// end sequence has run as for a player: a loss panel, the win screen or a PvP result panel
+// shows (or the story chain has moved on), so high score, coins, counters and analytics are
+// stored. A PvP match the player ends with fewer points than the opponent is a loss.
 //
 // With no song on the command line, the report follows the first match the player starts from
 // the menus and takes its song, difficulty and mode from it; a match left for the menus before
@@ -52,6 +53,7 @@ class MatchReport {
   bool started_ = false;
   double startedAt_ = 0.0;
   bool over_ = false;
+  bool scored_ = false;  // the figures are final; the end sequence may still be running
   int winStartsAtStart_ = 0;
   std::size_t opponentQueued_ = 0;  // the opponent's notes when the clock started
   bool lost_ = false;

@@ -17,12 +17,13 @@ void StatementFinalizer::operator()(sqlite3_stmt* statement) const {
 
 namespace {
 
-Database OpenWith(const char* name, int flags, std::string& error) {
+Database OpenWith(const char* name, int flags, std::string& error, int* code = nullptr) {
   sqlite3* raw = nullptr;
   const int rc = sqlite3_open_v2(name, &raw, flags | SQLITE_OPEN_NOMUTEX, nullptr);
   Database db(raw);
   if (rc != SQLITE_OK) {
     error = db ? sqlite3_errmsg(db.get()) : sqlite3_errstr(rc);
+    if (code != nullptr) *code = db ? sqlite3_extended_errcode(db.get()) : rc;
     return nullptr;
   }
   sqlite3_extended_result_codes(db.get(), 1);
@@ -31,9 +32,9 @@ Database OpenWith(const char* name, int flags, std::string& error) {
 
 }  // namespace
 
-Database Open(const std::filesystem::path& file, bool readOnly, std::string& error) {
+Database Open(const std::filesystem::path& file, bool readOnly, std::string& error, int* code) {
   const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-  return OpenWith(file.c_str(), flags, error);
+  return OpenWith(file.c_str(), flags, error, code);
 }
 
 Database OpenInMemory(std::string& error) {
@@ -65,9 +66,13 @@ bool Execute(sqlite3* db, std::string_view sql, std::string& error) {
   return true;
 }
 
-bool PragmaText(sqlite3* db, std::string_view sql, std::string& result, std::string& error) {
+bool PragmaText(sqlite3* db, std::string_view sql, std::string& result, std::string& error,
+                int* code) {
   Statement statement = Prepare(db, sql, error);
-  if (!statement) return false;
+  if (!statement) {
+    if (code != nullptr) *code = sqlite3_extended_errcode(db);
+    return false;
+  }
   result.clear();
   int rc = sqlite3_step(statement.get());
   if (rc == SQLITE_ROW) {
@@ -78,6 +83,7 @@ bool PragmaText(sqlite3* db, std::string_view sql, std::string& result, std::str
   }
   if (rc != SQLITE_DONE) {
     error = sqlite3_errmsg(db);
+    if (code != nullptr) *code = sqlite3_extended_errcode(db);
     return false;
   }
   return true;

@@ -19,15 +19,18 @@ struct StatementFinalizer {
 using Database = std::unique_ptr<sqlite3, DatabaseCloser>;
 using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
-// Opens a connection with extended result codes; on failure returns null and says why.
-Database Open(const std::filesystem::path& file, bool readOnly, std::string& error);
+// Opens a connection with extended result codes; on failure returns null and says why, with
+// SQLite's result code in `code` when one is asked for.
+Database Open(const std::filesystem::path& file, bool readOnly, std::string& error,
+              int* code = nullptr);
 Database OpenInMemory(std::string& error);
 // Null on failure, with the reason in `error`.
 Statement Prepare(sqlite3* db, std::string_view sql, std::string& error);
 // Runs statements that return no rows worth reading.
 bool Execute(sqlite3* db, std::string_view sql, std::string& error);
 // Runs a one-row pragma and returns its first column as text ("" when there is none).
-bool PragmaText(sqlite3* db, std::string_view sql, std::string& result, std::string& error);
+bool PragmaText(sqlite3* db, std::string_view sql, std::string& result, std::string& error,
+                int* code = nullptr);
 // SQLite's quick structural check; an empty result means the database is sound.
 std::string QuickCheck(sqlite3* db);
 // Copies the whole database `source` into a new self-contained file at `target` with SQLite's

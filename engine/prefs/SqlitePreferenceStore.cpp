@@ -1,6 +1,10 @@
 #include "prefs/SqlitePreferenceStore.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <system_error>
 #include <variant>
@@ -58,49 +62,85 @@ StoredPref ColumnValue(sqlite3_stmt* statement, int column) {
 
 }  // namespace
 
+// Why the folder or the store's files cannot be read and written by this player, or empty.
+// Checked before anything else, so that a store the player may not use is never mistaken for a
+// damaged one and no file of it is touched.
+std::string SqlitePreferenceStore::Unreachable(const fs::path& folder, const fs::path& file) {
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  if (ec) return "cannot create the folder " + folder.string() + ": " + ec.message();
+  if (::access(folder.c_str(), R_OK | W_OK | X_OK) != 0) {
+    return "the folder " + folder.string() + " cannot be read or written (" + std::strerror(errno) +
+           ")";
+  }
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    fs::path part = file;
+    part += suffix;
+    if (!fs::exists(part, ec)) {
+      if (ec) return "cannot look at " + part.string() + ": " + ec.message();
+      continue;
+    }
+    if (::access(part.c_str(), R_OK | W_OK) != 0) {
+      return "the file " + part.string() + " cannot be read or written (" + std::strerror(errno) +
+             ")";
+    }
+  }
+  return {};
+}
+
 std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::path& folder,
                                                                    Logger& log, Options options) {
   auto store = std::make_unique<SqlitePreferenceStore>(log);
   const fs::path file = folder / kFileName;
-  std::string error;
   bool healthy = false;
-  bool usable = true;
-
+  StoreRecovery recovery(file, log, std::move(options.now), options.busyTimeoutMs);
+  std::string problem = Unreachable(folder, file);
   std::error_code ec;
-  fs::create_directories(folder, ec);
-  if (ec) {
-    error = "cannot create the folder " + folder.string() + ": " + ec.message();
-    usable = false;
-  }
-
-  StoreRecovery recovery(file, log, std::move(options.now));
-  if (usable && !fs::exists(file, ec)) {
+  if (problem.empty() && !fs::exists(file, ec)) {
     recovery.RestoreMissing();
-  } else if (usable) {
-    const std::string problem = recovery.Inspect();
-    healthy = problem.empty();
-    if (!healthy && !recovery.Recover(problem)) {
-      usable = false;
-      error = "the damaged file is still in place";
+  } else if (problem.empty()) {
+    const StoreRecovery::Health health = recovery.Inspect();
+    if (health.state == StoreRecovery::Health::State::Unavailable) {
+      problem = health.reason;
+    } else {
+      recovery.KeepOrForgetUncleanLog();
+      healthy = health.Sound();
+      if (!healthy && !recovery.Recover(health.reason)) {
+        problem = "the damaged file is still in place";
+      }
     }
   }
 
-  if (usable && store->Connect(file, options.busyTimeoutMs, error)) {
+  if (problem.empty() && store->Connect(file, options.busyTimeoutMs, problem)) {
     if (healthy && options.backup) recovery.Backup(store->db_.get());
     return store;
   }
-  log.Error("Cannot use the preference store " + file.string() + " (" + error +
+  log.Error("Cannot use the preference store " + file.string() + " (" + problem +
             "); this session's progress will not be kept");
   store = std::make_unique<SqlitePreferenceStore>(log);
+  store->notKept_ = problem;
+  std::string error;
   if (!store->ConnectInMemory(error)) {
     log.Error("Cannot start an in-memory preference store either: " + error);
   }
   return store;
 }
 
+SqlitePreferenceStore::~SqlitePreferenceStore() {
+  // A clean exit leaves an empty log, so that a log found at the next start tells of a session
+  // that did not end cleanly. Statements are all reset between uses, so none holds a read.
+  if (db_ && IsPersistent()) {
+    sqlite3_exec(db_.get(), "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+  }
+}
+
 bool SqlitePreferenceStore::Connect(const fs::path& file, int busyTimeoutMs, std::string& error) {
   db_ = sqlite::Open(file, false, error);
   if (!db_) return false;
+  if (sqlite3_db_readonly(db_.get(), "main") == 1) {
+    error = "the file cannot be written";
+    return false;
+  }
   sqlite3_busy_timeout(db_.get(), busyTimeoutMs);
   std::string mode;
   if (!sqlite::PragmaText(db_.get(), "PRAGMA journal_mode=WAL", mode, error)) return false;

@@ -25,7 +25,9 @@ class SqlitePreferenceStore final : public PreferenceStore {
 
   // Opens the store in `folder` (created if needed), checking and, where needed, recovering the
   // file first. Never fails: when no file can be used the store runs in memory, with an error
-  // in the log saying that progress will not be kept.
+  // in the log saying that progress will not be kept. A store that stays locked by another
+  // program past the busy timeout, or that the player may not read or write, runs in memory
+  // with every file left exactly as it was.
   static std::unique_ptr<SqlitePreferenceStore> Open(const std::filesystem::path& folder,
                                                      Logger& log, Options options);
   static std::unique_ptr<SqlitePreferenceStore> Open(const std::filesystem::path& folder,
@@ -34,10 +36,13 @@ class SqlitePreferenceStore final : public PreferenceStore {
   }
 
   explicit SqlitePreferenceStore(Logger& log) : PreferenceStore(log) {}
+  ~SqlitePreferenceStore() override;
 
   // The database file, or empty when running in memory.
   const std::filesystem::path& File() const { return file_; }
   bool IsPersistent() const { return !file_.empty(); }
+  // Why a store opened from a folder runs in memory (for the player's notice); empty otherwise.
+  const std::string& NotKeptReason() const { return notKept_; }
   // SQLite's quick check of the open database; empty when sound.
   std::string CheckIntegrity() const;
 
@@ -48,12 +53,15 @@ class SqlitePreferenceStore final : public PreferenceStore {
   std::vector<PrefEntry> LoadAll() const override;
 
  private:
+  static std::string Unreachable(const std::filesystem::path& folder,
+                                 const std::filesystem::path& file);
   bool Connect(const std::filesystem::path& file, int busyTimeoutMs, std::string& error);
   bool ConnectInMemory(std::string& error);
   bool PrepareStatements(std::string& error);
   bool Step(sqlite3_stmt* statement, std::string_view what, std::string_view key);
 
   std::filesystem::path file_;
+  std::string notKept_;
   sqlite::Database db_;  // declared first: outlives the statements
   sqlite::Statement select_;
   sqlite::Statement selectAll_;

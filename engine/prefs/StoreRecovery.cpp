@@ -39,8 +39,11 @@ std::uintmax_t SizeOr0(const fs::path& file) {
 
 }  // namespace
 
-StoreRecovery::StoreRecovery(fs::path storeFile, Logger& log, Clock now)
-    : storeFile_(std::move(storeFile)), log_(log), now_(std::move(now)) {
+StoreRecovery::StoreRecovery(fs::path storeFile, Logger& log, Clock now, int busyTimeoutMs)
+    : storeFile_(std::move(storeFile)),
+      log_(log),
+      now_(std::move(now)),
+      busyTimeoutMs_(busyTimeoutMs) {
   if (!now_) now_ = [] { return std::chrono::system_clock::now(); };
 }
 
@@ -49,7 +52,7 @@ StoreRecovery::~StoreRecovery() {
   for (const auto& held : heldJournals_) fs::remove(held.second, ec);
 }
 
-std::string StoreRecovery::Inspect() {
+StoreRecovery::Health StoreRecovery::Inspect() {
   std::error_code ec;
   for (const char* suffix : kJournalSuffixes) {
     const fs::path journal = WithSuffix(storeFile_, suffix);
@@ -60,24 +63,81 @@ std::string StoreRecovery::Inspect() {
     if (ec) fs::copy_file(journal, held, ec);  // a folder without hard links
     if (!ec) heldJournals_.emplace_back(suffix, held);
   }
-  std::string problem = Diagnose(storeFile_);
+  Health health = Diagnose(storeFile_, busyTimeoutMs_);
   // Killed between creating the file and writing its first page: nothing was ever kept, so this
   // is a new store, not a lost one.
-  if (problem == kEmptyFile && !fs::exists(BackupFile(1), ec) && !fs::exists(BackupFile(2), ec)) {
-    problem.clear();
+  if (health.reason == kEmptyFile && !fs::exists(BackupFile(1), ec) &&
+      !fs::exists(BackupFile(2), ec)) {
+    health = Health{};
   }
-  return problem;
+  return health;
 }
 
-std::string StoreRecovery::Diagnose(const fs::path& file) {
+StoreRecovery::Health StoreRecovery::Diagnose(const fs::path& file, int busyTimeoutMs) {
+  using State = Health::State;
   // SQLite takes an empty file for an empty database, which would silently drop the player's
   // progress; a file that was written once is never empty again. A new database's first pages
   // may still sit in its write-ahead log, so the file is empty only when that log is too.
-  if (SizeOr0(file) == 0 && SizeOr0(WithSuffix(file, "-wal")) == 0) return kEmptyFile;
+  if (SizeOr0(file) == 0 && SizeOr0(WithSuffix(file, "-wal")) == 0) {
+    return {State::Damaged, kEmptyFile};
+  }
+  // Only SQLite's own verdicts on the bytes mean damage; locks, rights and I/O errors say
+  // nothing about what the file holds.
+  auto failed = [](int code, const std::string& error) -> Health {
+    switch (code & 0xff) {
+      case SQLITE_CORRUPT:
+      case SQLITE_NOTADB:
+        return {State::Damaged, error};
+      case SQLITE_BUSY:
+      case SQLITE_LOCKED:
+        return {State::Unavailable, "another program is using the file (" + error + ")"};
+      default:
+        return {State::Unavailable, error};
+    }
+  };
   std::string error;
-  sqlite::Database db = sqlite::Open(file, false, error);
-  if (!db) return error;
-  return sqlite::QuickCheck(db.get());
+  int code = SQLITE_OK;
+  sqlite::Database db = sqlite::Open(file, false, error, &code);
+  if (!db) return failed(code, error);
+  sqlite3_busy_timeout(db.get(), busyTimeoutMs);
+  std::string result;
+  if (!sqlite::PragmaText(db.get(), "PRAGMA quick_check(1)", result, error, &code)) {
+    return failed(code, error);
+  }
+  if (result != "ok") return {State::Damaged, result};
+  return {};
+}
+
+void StoreRecovery::KeepOrForgetUncleanLog() {
+  const std::string prefix = storeFile_.filename().string() + "-wal.unclean-";
+  std::error_code ec;
+  for (const auto& [suffix, held] : heldJournals_) {
+    if (std::string_view(suffix) != "-wal" || SizeOr0(held) == 0) continue;
+    fs::path kept = storeFile_.parent_path() / (prefix + Stamp(now_()));
+    for (int n = 2; fs::exists(kept, ec); ++n) {
+      kept = storeFile_.parent_path() / (prefix + Stamp(now_()) + "." + std::to_string(n));
+    }
+    // A copy, not a link: the live log is rewritten in place by the coming session.
+    fs::copy_file(held, kept, ec);
+    if (ec) {
+      log_.Error(
+          "The last session did not end cleanly and its write-ahead log could not be kept"
+          " as " +
+          kept.string() + " (" + ec.message() + ")");
+    } else {
+      sqlite::SyncFolder(storeFile_.parent_path());
+      log_.Warning("The last session did not end cleanly; kept a copy of its write-ahead log as " +
+                   kept.string() + " until the next clean start");
+    }
+    return;
+  }
+  for (const auto& entry : fs::directory_iterator(storeFile_.parent_path(), ec)) {
+    if (entry.path().filename().string().rfind(prefix, 0) != 0) continue;
+    std::error_code removed;
+    if (fs::remove(entry.path(), removed)) {
+      log_.Info("The last session ended cleanly; removed the kept log " + entry.path().string());
+    }
+  }
 }
 
 fs::path StoreRecovery::BackupFile(int generation) const {
@@ -111,9 +171,9 @@ std::optional<fs::path> StoreRecovery::RestoreNewestBackup(std::string& notes) {
   for (int generation = 1; generation <= kGenerations; ++generation) {
     const fs::path backup = BackupFile(generation);
     if (!fs::exists(backup)) continue;
-    const std::string problem = Diagnose(backup);
-    std::string error = problem;
-    if (problem.empty()) {
+    const Health health = Diagnose(backup, busyTimeoutMs_);
+    std::string error = health.reason;
+    if (health.Sound()) {
       sqlite::Database source = sqlite::Open(backup, true, error);
       if (source && sqlite::CopyDatabase(source.get(), storeFile_, error)) return backup;
     }
@@ -154,9 +214,18 @@ void StoreRecovery::RestoreMissing() {
 
 void StoreRecovery::Backup(sqlite3* db) {
   std::error_code ec;
+  // Only a copy that passes the check moves down a generation: a bad one is written over by
+  // the new copy, and the older good generation stays as it is.
   for (int generation = kGenerations; generation > 1; --generation) {
     const fs::path newer = BackupFile(generation - 1);
-    if (fs::exists(newer, ec)) fs::rename(newer, BackupFile(generation), ec);
+    if (!fs::exists(newer, ec)) continue;
+    const Health health = Diagnose(newer, busyTimeoutMs_);
+    if (health.Sound()) {
+      fs::rename(newer, BackupFile(generation), ec);
+    } else {
+      log_.Warning("The backup " + newer.string() + " is unusable (" + health.reason +
+                   "); it is replaced and " + BackupFile(generation).string() + " is kept");
+    }
   }
   std::string error;
   if (!sqlite::CopyDatabase(db, BackupFile(1), error)) {

@@ -18,23 +18,39 @@ namespace engine {
 // checked; a good file is copied to the newest of two backup generations; a damaged one is moved
 // aside together with its journal files (never deleted) and the newest good backup takes its
 // place. Every file it moves or restores is named in the log.
+//
+// Damage is only what SQLite itself calls corrupt or not a database, a failing quick check, or
+// an empty file. A file that is locked by another program or that the player may not read is
+// unavailable, not damaged: nothing is moved, restored or rotated for it.
 class StoreRecovery {
  public:
   // The clock only names moved-aside files; tests set it so names are predictable.
   using Clock = std::function<std::chrono::system_clock::time_point()>;
   static constexpr int kGenerations = 2;
 
-  StoreRecovery(std::filesystem::path storeFile, Logger& log, Clock now);
+  struct Health {
+    enum class State { Sound, Damaged, Unavailable };
+    State state = State::Sound;
+    std::string reason;  // empty when sound
+    bool Sound() const { return state == State::Sound; }
+  };
+
+  // `busyTimeoutMs`: how long a check waits for another program holding the file.
+  StoreRecovery(std::filesystem::path storeFile, Logger& log, Clock now, int busyTimeoutMs);
   StoreRecovery(const StoreRecovery&) = delete;
   StoreRecovery& operator=(const StoreRecovery&) = delete;
   ~StoreRecovery();
 
-  // Why the store file cannot be used, or empty when it opens and passes the quick check.
-  // Keeps hold of the journal files first: SQLite deletes a log it finds unusable when the
-  // checking connection closes, and a damaged file's log belongs with it.
-  std::string Inspect();
+  // Checks the store file. Keeps hold of the journal files first: SQLite deletes a log it finds
+  // unusable when the checking connection closes, and a damaged file's log belongs with it.
+  Health Inspect();
   // The same check for any database file, journal files left to SQLite.
-  static std::string Diagnose(const std::filesystem::path& file);
+  static Health Diagnose(const std::filesystem::path& file, int busyTimeoutMs);
+  // After an Inspect that found the file available. A write-ahead log that is not empty at a
+  // start means the last session did not end cleanly: a copy of it is kept beside the store
+  // (named in the log), since SQLite drops committed frames that follow a damaged one without a
+  // word. A start with no log follows a clean exit and removes such copies again.
+  void KeepOrForgetUncleanLog();
   // Generation 1 is the newest.
   std::filesystem::path BackupFile(int generation) const;
 
@@ -55,6 +71,7 @@ class StoreRecovery {
   std::filesystem::path storeFile_;
   Logger& log_;
   Clock now_;
+  int busyTimeoutMs_;
   // Links to (or copies of) the journal files as Inspect found them, by suffix.
   std::vector<std::pair<std::string, std::filesystem::path>> heldJournals_;
 };

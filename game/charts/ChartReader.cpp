@@ -239,8 +239,19 @@ bool ChartReader::ReadSections(std::string_view name, ChartSchedule& out, engine
                   log);
     }
     out.section.push_back(section);
+    std::size_t entryIndex = 0;
     for (element entry : section.sectionNotes) {
       const Notes note = ReadEntry(entry);
+      // A time beyond float range reads as infinite: a note that never comes keeps the match
+      // from ever ending, so it is left out.
+      if (!std::isfinite(note.time)) [[unlikely]] {
+        log.Warning("chart \"" + std::string(name) + "\" section " + std::to_string(index) +
+                    " entry " + std::to_string(entryIndex) +
+                    ": the note time is beyond range; the note is skipped");
+        ++entryIndex;
+        continue;
+      }
+      ++entryIndex;
       // Codes 0-3 belong to the side that owns the section, 4-7 to the other side; the rule
       // places codes outside 0-7 too.
       // Written as one comparison so that the side is picked without a branch: chart sides

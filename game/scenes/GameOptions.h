@@ -21,6 +21,8 @@ struct GameOptions {
   float hitRate = 1.0f;  // with autoplay: the share of the player's notes it plays
   std::string chart;     // a chart file played instead of the chosen difficulty's own
   bool headless = false;
+  // Why the player's progress will not be kept this session, shown on screen; empty when it is.
+  std::string storeNotice;
 
   // The device's short vibration; unset, the game only logs it.
   std::function<void()> vibrate;

@@ -1,36 +1,33 @@
 #include "scenes/GameScenes.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <system_error>
 
 #include "assets/AssetDatabase.h"
 #include "assets/AssetPath.h"
+#include "assets/BoundedFile.h"
 #include "assets/TextAsset.h"
 #include "core/Engine.h"
 #include "core/Logger.h"
 #include "customsongs/CustomSongReader.h"
 #include "scenes/SampleSceneBuilder.h"
 #include "scenes/StartupSceneBuilder.h"
+#include "scenes/StoreNoticeBuilder.h"
 
 namespace singback {
 
 namespace {
 std::shared_ptr<const engine::TextAsset> ReadChart(const std::string& file, engine::Logger& log) {
-  std::error_code error;
-  std::ifstream in;
-  if (std::filesystem::is_regular_file(file, error)) in.open(file, std::ios::binary);
-  std::ostringstream text;
-  if (in) text << in.rdbuf();
-  if (!in.is_open() || in.bad()) {
-    log.Error("Cannot read the chart file \"" + file + "\"; the game does not start");
+  std::string text;
+  std::string error;
+  if (!engine::BoundedFile::Read(file, engine::BoundedFile::kChartLimit, text, error)) {
+    log.Error("Cannot read the chart file \"" + file + "\" (" + error +
+              "); the game does not start");
     return nullptr;
   }
-  return std::make_shared<const engine::TextAsset>(engine::TextAsset{file, text.str()});
+  return std::make_shared<const engine::TextAsset>(engine::TextAsset{file, std::move(text)});
 }
 
 // Whether the player's songs folder has a folder of this id; the catalog decides at the match's
@@ -93,6 +90,7 @@ bool RegisterGameScenes(engine::Engine& engine, const GameOptions& options) {
     settings.chart = ReadChart(options.chart, log);
     if (!settings.chart) return false;
   }
+  if (!options.storeNotice.empty()) game::StoreNoticeBuilder::Build(engine, options.storeNotice);
   game::StartupSceneSettings startup;
   startup.askConsent = !settings.startMatch;
   startup.appOpenAtStart = !settings.startMatch;

@@ -1,5 +1,6 @@
 #include "services/AdPromo.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -61,7 +62,13 @@ void AdPromo::Play(const engine::AdOverlay& ad) {
 
 void AdPromo::Stop() {
   if (sound != nullptr) sound->Stop();
-  for (const auto& [source, volume] : ducked_) source->SetVolume(volume);
+  // Only sources that still exist get their volume back: the match may have ended (and its
+  // sources gone with its objects) while the ad was up.
+  const std::vector<engine::AudioSource*> live =
+      music ? music() : std::vector<engine::AudioSource*>{};
+  for (const auto& [source, volume] : ducked_) {
+    if (std::find(live.begin(), live.end(), source) != live.end()) source->SetVolume(volume);
+  }
   ducked_.clear();
   for (std::size_t i = 0; i < arrows.size() && i < arrowHome_.size(); ++i) {
     arrows[i]->localPosition = arrowHome_[i];

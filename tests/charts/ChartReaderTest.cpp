@@ -146,7 +146,9 @@ TEST_F(ChartReaderTest, MissingKeysReadAsZeroFalseAndEmpty) {
   EXPECT_EQ(Queue(out.dataSong), (std::vector<Notes>{{200, 5, 0}}));
 }
 
-TEST_F(ChartReaderTest, NumbersOutOfRangeSaturateInsteadOfMisbehaving) {
+// A note time beyond float range would be a note that never comes, and a match that never ends:
+// such notes are skipped with a warning that points at them.
+TEST_F(ChartReaderTest, NumbersOutOfRangeSaturateAndNotesThatNeverComeAreSkipped) {
   ASSERT_TRUE(Read(R"({"bpm":1e12,"sections":-99999999999,"song":{"speed":1e300,"notes":[
       {"mustHitSection":true,"sectionNotes":[[1e300,3,-1e300],[5,99999999999,0],
                                              [6,18446744073709551615,0],[7,-1.5e10,0]]}]}})"));
@@ -154,20 +156,28 @@ TEST_F(ChartReaderTest, NumbersOutOfRangeSaturateInsteadOfMisbehaving) {
   EXPECT_EQ(out.mySong.sections, -2147483647 - 1);
   EXPECT_EQ(out.song.speed, std::numeric_limits<float>::infinity());
   const float inf = std::numeric_limits<float>::infinity();
-  EXPECT_EQ(Queue(out.dataSong), (std::vector<Notes>{{7, -2147483647 - 1, 0}, {inf, 3, -inf}}));
+  EXPECT_EQ(Queue(out.dataSong), (std::vector<Notes>{{7, -2147483647 - 1, 0}}));
   EXPECT_EQ(Queue(out.dataSongOpponent),
             (std::vector<Notes>{{5, 2147483647, 0}, {6, 2147483647, 0}}));
+  EXPECT_EQ(log.CountCapturedContaining(engine::LogLevel::Warning,
+                                        "chart \"Test-hard\" section 0 entry 0: the note time is "
+                                        "beyond range; the note is skipped"),
+            1);
   ExpectConsistent();
 
   // Beyond double and 64-bit range too.
   ASSERT_TRUE(Read(R"({"bpm":1e400,"sections":-99999999999999999999,"song":{"speed":1e400,
-      "notes":[{"mustHitSection":true,"sectionNotes":[[-1e400,18446744073709551616,1.7976931348623159e308],
-                                                      [5,-1e99999,0]]}]}})"));
+      "notes":[{"mustHitSection":true,"sectionNotes":[]},
+               {"mustHitSection":true,"sectionNotes":[[5,-1e99999,0],
+                                                      [-1e400,18446744073709551616,1.7976931348623159e308],
+                                                      [8,18446744073709551616,1.7976931348623159e308]]}]}})"));
   EXPECT_EQ(out.mySong.bpm, 2147483647);
   EXPECT_EQ(out.mySong.sections, -2147483647 - 1);
   EXPECT_EQ(out.song.speed, inf);
   EXPECT_EQ(Queue(out.dataSong), (std::vector<Notes>{{5, -2147483647 - 1, 0}}));
-  EXPECT_EQ(Queue(out.dataSongOpponent), (std::vector<Notes>{{-inf, 2147483647, inf}}));
+  EXPECT_EQ(Queue(out.dataSongOpponent), (std::vector<Notes>{{8, 2147483647, inf}}));
+  EXPECT_EQ(log.CountCapturedContaining(engine::LogLevel::Warning, "section 1 entry 1: the note"),
+            1);
   ExpectConsistent();
 }
 

@@ -1,5 +1,6 @@
 // The chart tool as content scripts call it: output that reads back exactly, and exit statuses.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -70,6 +71,42 @@ TEST_F(ChartToolTest, PrintsTheScheduleSoThatEveryFloatReadsBackExactly) {
   expectSide(printed["player"], expected.dataSong, expected.dataTime);
   expectSide(printed["opponent"], expected.dataSongOpponent, expected.dataTimeOpponent);
   EXPECT_NE(run.out.find("\"time\":1000.1234"), std::string::npos) << run.out;  // shortest form
+}
+
+TEST_F(ChartToolTest, InfinitiesKeepTheirSignAndNotesThatNeverComeAreLeftOut) {
+  const ToolRun run =
+      RunTool("schedule " +
+              Write("tool-inf.json", testing::ChartJson(testing::SectionJson(
+                                         true, "[1e39,1,0],[5,1,1e39],[7,2,-1e39],[-1e39,3]"))));
+  ASSERT_EQ(run.status, 0);
+  const nlohmann::json printed = nlohmann::json::parse(run.out);
+  ASSERT_EQ(printed["player"].size(), 2u) << run.out;
+  EXPECT_EQ(printed["player"][0]["length"], "inf");
+  EXPECT_EQ(printed["player"][1]["length"], "-inf");
+}
+
+// A path that is not a chart file at all ends at once with status 1, never a hang or a crash.
+TEST_F(ChartToolTest, ReadsRegularFilesUpToTheGamesLimitOnly) {
+  const std::string fifo = ::testing::TempDir() + "/tool-fifo.json";
+  std::filesystem::remove(fifo);
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string large = Write("tool-large.json", "");
+  std::filesystem::resize_file(large, 64u * 1024u * 1024u + 1u);
+  for (const std::string& path : {std::string("/dev/zero"), fifo, large}) {
+    const std::string command =
+        std::string(SINGBACK_CHART_TOOL) + " schedule '" + path + "' 2>&1 >/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    char line[512] = {};
+    const bool said = std::fgets(line, sizeof line, pipe) != nullptr;
+    const int status = pclose(pipe);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << path;
+    EXPECT_TRUE(said &&
+                std::string(line).rfind("singback-chart: cannot read " + path + ": it is", 0) == 0)
+        << path << ": " << line;
+  }
+  std::filesystem::remove(fifo);
+  std::filesystem::remove(large);
 }
 
 TEST_F(ChartToolTest, ExitStatusSaysWhetherTheChartReadOrTheCallWasWrong) {

@@ -27,11 +27,18 @@ struct WriterRun {
   int status = 0;
 };
 
-// Starts the writer, lets it run for `lifetime`, kills it and collects its acknowledgements.
-// With `untilFirstAck`, it waits for the first acknowledgement instead and reports how long the
-// writer took to get there.
-WriterRun RunAndKill(const std::string& folder, int run, std::chrono::microseconds lifetime,
-                     std::chrono::microseconds* untilFirstAck = nullptr) {
+// When a run is killed: `delay` after the writer started (start-up), or after its first
+// acknowledged write (the writing loop). Timing the loop from the run's own first
+// acknowledgement keeps the kills in it however slow start-up is on a loaded machine.
+struct KillAt {
+  bool afterFirstAck = true;
+  std::chrono::microseconds delay{0};
+};
+
+// Starts the writer, kills it as `at` says and collects its acknowledgements; `untilFirstAck`
+// gets how long the writer took to its first acknowledgement, when it got there.
+WriterRun RunAndKill(const std::string& folder, int run, KillAt at,
+                     std::chrono::microseconds& untilFirstAck) {
   int fds[2];
   if (pipe2(fds, O_CLOEXEC) != 0) return {};
   posix_spawn_file_actions_t actions;
@@ -41,6 +48,7 @@ WriterRun RunAndKill(const std::string& folder, int run, std::chrono::microsecon
   char* const args[] = {const_cast<char*>(PREFS_CRASH_WRITER), const_cast<char*>(folder.c_str()),
                         const_cast<char*>(runText.c_str()), nullptr};
   pid_t pid = -1;
+  const auto start = std::chrono::steady_clock::now();
   const int spawned = posix_spawn(&pid, PREFS_CRASH_WRITER, &actions, nullptr, args, environ);
   posix_spawn_file_actions_destroy(&actions);
   close(fds[1]);
@@ -50,17 +58,15 @@ WriterRun RunAndKill(const std::string& folder, int run, std::chrono::microsecon
     result.status = -1;
     return result;
   }
-  if (untilFirstAck != nullptr) {
-    const auto start = std::chrono::steady_clock::now();
+  if (at.afterFirstAck) {
     std::int32_t first;
     if (read(fds[0], &first, sizeof first) == static_cast<ssize_t>(sizeof first)) {
       result.acknowledged.push_back(first);
+      untilFirstAck = std::chrono::duration_cast<std::chrono::microseconds>(
+          std::chrono::steady_clock::now() - start);
     }
-    *untilFirstAck = std::chrono::duration_cast<std::chrono::microseconds>(
-        std::chrono::steady_clock::now() - start);
-  } else {
-    std::this_thread::sleep_for(lifetime);
   }
+  std::this_thread::sleep_for(at.delay);
   kill(pid, SIGKILL);
   waitpid(pid, &result.status, 0);
   std::int32_t step;
@@ -79,18 +85,23 @@ TEST(CrashSafety, EveryAcknowledgedWriteSurvivesSigkillAndNoBatchIsTorn) {
   log.SetEcho(false);
   log.StartCapture();
   std::mt19937 random(20240611);
-  // Kill times span start-up and the writing loop; start-up is measured first, because it is
-  // much slower in sanitizer builds and on a loaded machine.
+  // Three runs in four are killed in the writing loop, within 12 ms of their first
+  // acknowledgement; the fourth at a random moment of start-up, as long as the last run that
+  // got there took to reach its first acknowledgement.
+  std::uniform_int_distribution<std::int64_t> loopUs(0, 12000);
+  std::uniform_real_distribution<double> startUpShare(0.0, 1.0);
   std::chrono::microseconds startUp{0};
-  RunAndKill(folder.Path().string(), 0, {}, &startUp);  // run 0 is repeated below
-  std::uniform_int_distribution<std::int64_t> lifetimeUs(0, 2 * startUp.count() + 12000);
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(12);
   int runs = 0;
   int killedWhileWriting = 0;
   std::int64_t acknowledgedTotal = 0;
   for (; runs < 1000 && std::chrono::steady_clock::now() < deadline; ++runs) {
-    const WriterRun run =
-        RunAndKill(folder.Path().string(), runs, std::chrono::microseconds(lifetimeUs(random)));
+    KillAt at{runs % 4 != 3 || startUp.count() == 0, std::chrono::microseconds(loopUs(random))};
+    if (!at.afterFirstAck) {
+      at.delay = std::chrono::microseconds(
+          static_cast<std::int64_t>(startUpShare(random) * static_cast<double>(startUp.count())));
+    }
+    const WriterRun run = RunAndKill(folder.Path().string(), runs, at, startUp);
     ASSERT_TRUE(WIFSIGNALED(run.status)) << "run " << runs << " ended on its own: " << run.status;
     killedWhileWriting += run.acknowledged.empty() ? 0 : 1;
     acknowledgedTotal += static_cast<std::int64_t>(run.acknowledged.size());
@@ -111,11 +122,16 @@ TEST(CrashSafety, EveryAcknowledgedWriteSurvivesSigkillAndNoBatchIsTorn) {
       ASSERT_GE(a, runs * 100000 + run.acknowledged.back()) << "run " << runs;
     }
   }
+  // Every kill in the writing loop leaves a log behind, which the next start keeps a copy of
+  // with a warning; nothing else may be reported.
   for (const engine::LogLine& line : log.Captured()) {
+    if (line.level == engine::LogLevel::Warning &&
+        line.text.find("did not end cleanly") != std::string::npos) {
+      continue;
+    }
     EXPECT_EQ(line.level, engine::LogLevel::Info) << line.text;
   }
-  // The random lifetimes must also reach the writing loop, not only start-up.
-  EXPECT_GT(killedWhileWriting, runs / 4);
+  EXPECT_GE(killedWhileWriting, runs / 2);
   RecordProperty("runs", runs);
   RecordProperty("acknowledged", static_cast<int>(acknowledgedTotal));
 }

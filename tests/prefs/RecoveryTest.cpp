@@ -8,6 +8,13 @@
 #include <string>
 #include <vector>
 
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <map>
+#include <thread>
+
+#include "ChildProcess.h"
 #include "TempFolder.h"
 #include "prefs/SqlitePreferenceStore.h"
 
@@ -76,6 +83,52 @@ class Recovery : public ::testing::Test {
 };
 
 class DamagedFile : public Recovery, public ::testing::WithParamInterface<Damage> {};
+
+// Every file of a folder by name, with its bytes.
+std::map<std::string, Bytes> Snapshot(const fs::path& folder) {
+  std::map<std::string, Bytes> files;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    files[entry.path().filename().string()] = ReadFile(entry.path());
+  }
+  return files;
+}
+
+// Another program with the store open in exclusive locking mode: nobody else may read it until
+// the connection closes.
+class ExclusiveLock {
+ public:
+  explicit ExclusiveLock(const fs::path& file) {
+    sqlite3_open(file.c_str(), &db_);
+    sqlite3_exec(db_, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT", nullptr, nullptr,
+                 nullptr);
+  }
+  ~ExclusiveLock() { Release(); }
+  ExclusiveLock(const ExclusiveLock&) = delete;
+  ExclusiveLock& operator=(const ExclusiveLock&) = delete;
+  void Release() {
+    sqlite3_close(db_);
+    db_ = nullptr;
+  }
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+// A store the player may not use this time: modes on the folder and the store's files (as a
+// player without rights over them), or a lock held by another program.
+struct Obstacle {
+  const char* name;
+  fs::perms folder;
+  fs::perms files;
+  bool locked;
+  const char* why;  // in the reason given to the player
+};
+
+void PrintTo(const Obstacle& obstacle, std::ostream* out) {
+  *out << obstacle.name;
+}
+
+class UnusableStore : public Recovery, public ::testing::WithParamInterface<Obstacle> {};
 
 }  // namespace
 
@@ -173,4 +226,134 @@ TEST_F(Recovery, AHealthyStartKeepsTwoGenerationsOfBackups) {
   EXPECT_EQ(found, (std::vector<int>{3, 2}));
   EXPECT_FALSE(fs::exists(Backup(3)));
   EXPECT_EQ(log_.CountCapturedContaining(LogLevel::Error, ""), 0);
+}
+
+// The store runs in memory, says why, and no file is moved, restored, rotated or even written:
+// the next start finds the player's progress exactly as it was (not an older backup).
+TEST_P(UnusableStore, RunsInMemoryAndLeavesEveryFileAsItWas) {
+  PlayThreeSessions();
+  const Obstacle& obstacle = GetParam();
+  options_.busyTimeoutMs = 200;
+  std::unique_ptr<ExclusiveLock> lock;
+  if (obstacle.locked) lock = std::make_unique<ExclusiveLock>(File());
+  const std::map<std::string, Bytes> before = Snapshot(folder_.Path());
+
+  // 0 when the store ran in memory for the expected reason and took writes there.
+  auto openAndCheck = [&]() -> int {
+    auto store = Open();
+    if (store->IsPersistent()) return 10;
+    if (store->NotKeptReason().find(obstacle.why) == std::string::npos) return 11;
+    if (!store->SetInt("coint", 100) || store->GetInt("coint") != 100) return 12;
+    if (log_.CountCapturedContaining(LogLevel::Error, "will not be kept") != 1) return 13;
+    if (log_.CountCapturedContaining(LogLevel::Error, "damaged") != 0) return 14;
+    return 0;
+  };
+  if (obstacle.locked) {
+    EXPECT_EQ(openAndCheck(), 0);
+  } else {
+    for (const auto& entry : fs::directory_iterator(folder_.Path()))
+      fs::permissions(entry.path(), obstacle.files);
+    fs::permissions(folder_.Path(), obstacle.folder);
+    EXPECT_EQ(prefstest::RunWithoutRights(openAndCheck), 0);
+    fs::permissions(folder_.Path(), fs::perms::owner_all);
+    for (const auto& entry : fs::directory_iterator(folder_.Path())) {
+      EXPECT_EQ(fs::status(entry.path()).permissions(), obstacle.files) << entry.path();
+      fs::permissions(entry.path(), fs::perms::owner_read | fs::perms::owner_write);
+    }
+  }
+  EXPECT_EQ(Snapshot(folder_.Path()), before);
+  if (lock) lock->Release();
+  options_.busyTimeoutMs = 5000;
+  EXPECT_EQ(Open()->GetInt("generation"), 3);
+}
+
+constexpr fs::perms kAll = fs::perms::all;
+constexpr fs::perms kNone = fs::perms::none;
+constexpr fs::perms kReadOnly =
+    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+constexpr fs::perms kReadOnlyFolder =
+    kReadOnly | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+
+INSTANTIATE_TEST_SUITE_P(
+    Obstacles, UnusableStore,
+    ::testing::Values(Obstacle{"Locked", kAll, kAll, true, "another program is using the file"},
+                      Obstacle{"UnreadableFile", kAll, kNone, false, "cannot be read or written"},
+                      Obstacle{"ReadOnlyFile", kAll, kReadOnly, false, "cannot be read or written"},
+                      Obstacle{"ReadOnlyFolder", kReadOnlyFolder, kAll, false, "the folder"},
+                      Obstacle{"UnreadableFolder", kNone, kAll, false, "the folder"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Recovery, ALockReleasedWithinTheBusyTimeoutIsWaitedFor) {
+  PlayThreeSessions();
+  ExclusiveLock lock(File());
+  std::thread release([&lock] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    lock.Release();
+  });
+  options_.busyTimeoutMs = 5000;
+  auto store = Open();
+  release.join();
+  ASSERT_TRUE(store->IsPersistent());
+  EXPECT_EQ(store->GetInt("generation"), 3);
+  EXPECT_EQ(log_.CountCapturedContaining(LogLevel::Error, ""), 0);
+}
+
+// Backup 1 unreadable, backup 2 restored: the next healthy start must not move the bad copy over
+// the only good generation.
+TEST_F(Recovery, ABadBackupGenerationIsNeverRotatedOverAGoodOne) {
+  PlayThreeSessions();
+  WriteFile(File(), Bytes(100, 'x'));
+  WriteFile(Backup(1), Bytes(5000, '\0'));
+  EXPECT_EQ(Open()->GetInt("generation"), 1);
+  log_.ClearCaptured();
+  Open();
+  for (int generation : {1, 2}) {
+    EXPECT_TRUE(engine::StoreRecovery::Diagnose(Backup(generation), 1000).Sound()) << generation;
+  }
+  EXPECT_EQ(log_.CountCapturedContaining(LogLevel::Warning,
+                                         "The backup " + Backup(1).string() + " is unusable"),
+            1);
+}
+
+// A session killed with its log not yet folded into the file: every write it made is there,
+// a copy of the log as it was found is kept and named, and a clean start removes that copy.
+TEST_F(Recovery, ALogLeftByAKilledGameIsKeptUntilTheNextCleanStart) {
+  ASSERT_TRUE(prefstest::RunAndKill([this](const std::function<void()>& killHere) {
+    auto store = Open();
+    store->SetInt("coint", 200);
+    store->SetInt("highscoreOfRoad Trip", 740);
+    killHere();
+  }));
+  const fs::path wal = File().string() + "-wal";
+  ASSERT_GT(fs::file_size(wal), 0u);
+  const Bytes log = ReadFile(wal);
+  const fs::path kept = folder_.Path() / "prefs.sqlite3-wal.unclean-20231114-221320";
+  {
+    auto store = Open();
+    EXPECT_EQ(store->GetInt("coint"), 200);
+    EXPECT_EQ(store->GetInt("highscoreOfRoad Trip"), 740);
+    EXPECT_EQ(ReadFile(kept), log);
+    EXPECT_EQ(log_.CountCapturedContaining(LogLevel::Warning, kept.string()), 1);
+  }
+  EXPECT_FALSE(fs::exists(wal));  // the clean exit left no log
+  Open();
+  EXPECT_FALSE(fs::exists(kept));
+  EXPECT_EQ(log_.CountCapturedContaining(LogLevel::Info, "removed the kept log " + kept.string()),
+            1);
+  EXPECT_EQ(log_.CountCapturedContaining(LogLevel::Error, ""), 0);
+}
+
+// Another program reading the store keeps SQLite from removing the log at close; the game's
+// own exit still folds it in.
+TEST_F(Recovery, ACleanExitEmptiesTheLogEvenWithAnotherReaderOpen) {
+  auto store = Open();
+  store->SetInt("coint", 1);
+  sqlite3* reader = nullptr;
+  ASSERT_EQ(sqlite3_open(File().c_str(), &reader), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(reader, "SELECT count(*) FROM prefs", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  store->SetInt("coint", 2);
+  store.reset();
+  EXPECT_EQ(fs::file_size(File().string() + "-wal"), 0u);
+  sqlite3_close(reader);
 }

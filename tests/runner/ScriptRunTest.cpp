@@ -240,8 +240,10 @@ TEST(ScriptRunTest, ARecordedMatchReplaysToTheSameResult) {
     SCOPED_TRACE(mode);
     const std::string match = "--seed 11 --song Lovely --difficulty 1 --mode " + mode;
     const std::string recording = (data / ("recorded-" + mode + ".jsonl")).string();
+    // A folder of its own per match: a match stores what it earns, and the replay starts afresh.
+    const DataDir player("replay-" + mode);
     const GameRun played = GameRun::Of(
-        Game(match + " --input '" + play + "' --record-input '" + recording + "'", data));
+        Game(match + " --input '" + play + "' --record-input '" + recording + "'", player));
     ASSERT_EQ(played.status, 0);
     const auto result = nlohmann::json::parse(played.out, nullptr, false);
     ASSERT_TRUE(result.is_object()) << played.out;

@@ -1,10 +1,13 @@
 // Every shipped song at every difficulty, played to its end by the headless runner with
 // auto-play; a chart file in place of a song's own; options the game refuses.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -12,6 +15,7 @@
 
 #include "GameRun.h"
 #include "RunnerDataDir.h"
+#include "prefs/SqlitePreferenceStore.h"
 
 namespace runnertest {
 namespace {
@@ -242,15 +246,15 @@ TEST(SongRunTest, TheRemoteCatalogFlagOpensTheOtherVariantsSongsOnAFirstLaunch) 
 }
 
 // The analytics file of a run: each event a match path logs is there exactly once, and every
-// ad-revenue event carries its eight parameters in order. (The runner stops as a song ends, before
-// the win screen logs its own event; the flow tests cover that one.)
+// ad-revenue event carries its eight parameters in order.
 TEST(SongRunTest, EachMatchPathLogsItsAnalyticsEventsOnceInTheEventsFile) {
   struct Case {
     std::string args;
     std::vector<std::string> once;
   };
   const std::vector<Case> cases = {
-      {"--song Lovely --difficulty 0", {"level_start_Lovely", "pvp_level_start_Lovely"}},
+      {"--song Lovely --difficulty 0",
+       {"level_start_Lovely", "pvp_level_start_Lovely", "level_passed_Lovely"}},
       {"--song PaperComets --hit-rate 0 --seed 2", {"level_failed_PaperComets"}},
       {"--song Lovely --mode pvp", {"pvp_level_start_Lovely"}},
   };
@@ -278,6 +282,90 @@ TEST(SongRunTest, EachMatchPathLogsItsAnalyticsEventsOnceInTheEventsFile) {
     }
     for (const std::string& name : c.once) EXPECT_EQ(seen[name], 1) << name;
     EXPECT_GT(revenue, 0);  // the match's banner
+  }
+}
+
+// A headless match plays its end sequence as a player's does: what it earned is stored, and the
+// result line's coins are the balance in the store.
+TEST(SongRunTest, AWholeMatchStoresItsHighScoreCoinsAndAnalytics) {
+  const DataDir data("stored");
+  const GameRun run = GameRun::Of(Game("--song Tutorial --difficulty 0 --seed 4", data));
+  ASSERT_EQ(run.status, 0);
+  const nlohmann::json result = nlohmann::json::parse(run.out, nullptr, false);
+  ASSERT_EQ(result["outcome"], "win") << run.out;
+  engine::Logger quiet;
+  quiet.SetEcho(false);
+  auto store = engine::SqlitePreferenceStore::Open(data.Path(), quiet);
+  EXPECT_EQ(store->GetInt("highscoreOfTutorial"), result["score"].get<int>());
+  EXPECT_EQ(store->GetInt("coint"), result["score"].get<int>() / 3);
+  EXPECT_EQ(result["coins"], store->GetInt("coint"));
+  std::ifstream events(data / "analytics.jsonl");
+  const std::string analytics(std::istreambuf_iterator<char>(events), {});
+  EXPECT_NE(analytics.find("level_passed_Tutorial"), std::string::npos) << analytics;
+}
+
+// A store held by another program: the match is played all the same, in memory, and every file
+// of the data folder is left exactly as it was.
+TEST(SongRunTest, ALockedStorePlaysInMemoryAndLeavesTheFilesAsTheyWere) {
+  const DataDir data("locked");
+  {
+    engine::Logger log;
+    log.SetEcho(false);
+    engine::SqlitePreferenceStore::Open(data.Path(), log)->SetInt("coint", 200);
+  }
+  auto snapshot = [&] {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(data.Path())) {
+      if (entry.path().filename().string().rfind("prefs", 0) != 0) continue;  // the store's own
+      std::ifstream in(entry.path(), std::ios::binary);
+      files[entry.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return files;
+  };
+  // Read before the lock is taken: closing any other descriptor of the file in this process
+  // would drop the lock.
+  const auto before = snapshot();
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open((data / "prefs.sqlite3").c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT", nullptr,
+                         nullptr, nullptr),
+            SQLITE_OK);
+  const fs::path errors =
+      fs::temp_directory_path() / ("singback-locked-" + std::to_string(getpid()));
+  const GameRun run = GameRun::Of(Game("--song Tutorial --difficulty 0", data), errors.string());
+  sqlite3_close(other);
+  const auto after = snapshot();
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(nlohmann::json::parse(run.out, nullptr, false)["outcome"], "win") << run.out;
+  std::ifstream in(errors);
+  const std::string log(std::istreambuf_iterator<char>(in), {});
+  fs::remove(errors);
+  EXPECT_NE(log.find("another program is using the file"), std::string::npos);
+  EXPECT_NE(log.find("this session's progress will not be kept"), std::string::npos);
+  EXPECT_TRUE(after == before);
+  engine::Logger quiet;
+  quiet.SetEcho(false);
+  EXPECT_EQ(engine::SqlitePreferenceStore::Open(data.Path(), quiet)->GetInt("coint"), 200);
+}
+
+// Options that would leave the game running for ever, or that say nothing, are refused before it
+// starts, each with a line naming the option.
+TEST(SongRunTest, OptionsThatCouldNeverEndAreRefusedWithStatusTwo) {
+  const DataDir data("never");
+  for (const auto& [args, named] : std::vector<std::pair<std::string, std::string>>{
+           {"--song Tutorial --quit-after nan", "--quit-after"},
+           {"--song Tutorial --quit-after inf", "--quit-after"},
+           {"--song ''", "--song"},
+           {"", "--headless"}}) {
+    SCOPED_TRACE(args);
+    const fs::path errors = data / "errors.txt";
+    const GameRun run = GameRun::Of("timeout 60 " + Game(args, data), errors.string());
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    std::ifstream in(errors);
+    std::string first;
+    std::getline(in, first);
+    EXPECT_EQ(first.rfind(named + ": ", 0), 0u) << first;
   }
 }
 
