@@ -17,6 +17,7 @@ struct LaunchOptions {
   // Platform.
   bool headless = false;    // no window, no sound device; fixed 1/60 s frames, as fast as it can
   bool fullscreen = false;  // --fullscreen; --windowed keeps the default window
+  bool windowed = false;    // --windowed: a window this session, whatever the settings say
   std::string dataDir;      // empty: the usual data folder
   std::string contentDir;   // empty: the usual content root
   std::optional<double> quitAfterSeconds;
