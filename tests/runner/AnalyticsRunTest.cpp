@@ -103,7 +103,6 @@ const std::vector<Case> kCases = {
      R"({"at": 15, "click": "adCloseButton"}
 {"at": 16, "click": "spinButton"}
 {"at": 17, "click": "freeSpinButton"}
-{"at": 31, "click": "bannerCollapseButton"}
 {"at": 32, "click": "videoSpinButton"}
 {"at": 48, "click": "adCloseButton"}
 {"at": 65, "quit": true}
