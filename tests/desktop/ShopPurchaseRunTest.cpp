@@ -3,9 +3,7 @@
 // the home screen, sells it for those coins and dresses the player in it; the next match's
 // player wears it: its orange shirt shows on the player's character in the screenshot, and the
 // store holds the skin as owned and worn.
-#include <gtest/gtest.h>
 #include <stb_image.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -14,8 +12,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "core/Logger.h"
-#include "prefs/SqlitePreferenceStore.h"
+#include "GameFolderTest.h"
 
 namespace {
 
@@ -27,22 +24,10 @@ constexpr unsigned char kStreetShirt[3] = {0xff, 0x8a, 0x2b};
 constexpr int kStreetPrice = 500;  // content/AnimSkinDatabase.json
 constexpr int kPlayerLeft = 1080, kPlayerRight = 1300, kPlayerTop = 300, kPlayerBottom = 560;
 
-class ShopPurchaseRunTest : public ::testing::Test {
+class ShopPurchaseRunTest : public GameFolderTest {
  protected:
-  void SetUp() override {
-    folder = fs::temp_directory_path() / ("singback-shop-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder / "data");
-  }
-  void TearDown() override { fs::remove_all(folder); }
+  ShopPurchaseRunTest() : GameFolderTest("shop") {}
 
-  int Run(const std::string& args, const std::string& log) const {
-    const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" +
-                                std::string(SINGBACK_EXE) + "' --headless --data-dir '" +
-                                (folder / "data").string() + "' " + args + " > '" +
-                                (folder / log).string() + "' 2>&1";
-    return std::system(command.c_str());
-  }
   // The result line among the run's output.
   nlohmann::json ResultOf(const std::string& log) const {
     std::ifstream in(folder / log);
@@ -50,14 +35,6 @@ class ShopPurchaseRunTest : public ::testing::Test {
       if (line.rfind("{\"song\"", 0) == 0) return nlohmann::json::parse(line, nullptr, false);
     }
     return {};
-  }
-  // Store access between runs, as the support tool has it.
-  template <class Fn>
-  void WithStore(Fn fn) const {
-    engine::Logger log;
-    log.SetEcho(false);
-    auto store = engine::SqlitePreferenceStore::Open(folder / "data", log);
-    fn(*store);
   }
   // Pixels of the street shirt's colour where the player stands.
   int ShirtPixels(const fs::path& png) const {
@@ -76,17 +53,13 @@ class ShopPurchaseRunTest : public ::testing::Test {
     }
     return count;
   }
-
-  fs::path folder;
 };
 
 TEST_F(ShopPurchaseRunTest, ABoySkinBoughtWithWonCoinsDressesTheNextMatchsPlayer) {
   // A returning player with no coins; no house ad fills, so the screens are pressed without ads
   // over them.
   std::ofstream(folder / "data" / "remote_config.json") << R"({"house_ads_fill_rate": 0})";
-  WithStore([](engine::PreferenceStore& store) {
-    for (const char* key : {"firsttime", "showGDPR", "agreeGDPR"}) store.SetInt(key, 1);
-  });
+  ReturningPlayer();
   // Tutorial on hard pays a third of its score: the first win twice on the way back to
   // the list, the second once; "Home" after the second shows the mix popup, closed with its X.
   // The shop's help popup comes first on its first visit.
@@ -105,7 +78,9 @@ TEST_F(ShopPurchaseRunTest, ABoySkinBoughtWithWonCoinsDressesTheNextMatchsPlayer
 {"at": 199, "click": "backButton"}
 {"at": 203, "quit": true}
 )";
-  ASSERT_EQ(Run("--autoplay --input '" + (folder / "shop.jsonl").string() + "'", "shop.txt"), 0)
+  ASSERT_EQ(
+      Run("--headless --autoplay --input '" + (folder / "shop.jsonl").string() + "'", "shop.txt"),
+      0)
       << "see " << (folder / "shop.txt");
   const nlohmann::json won = ResultOf("shop.txt");
   ASSERT_EQ(won.value("outcome", ""), "win") << won;
@@ -120,10 +95,10 @@ TEST_F(ShopPurchaseRunTest, ABoySkinBoughtWithWonCoinsDressesTheNextMatchsPlayer
     EXPECT_EQ(store.GetInt("SELECTED_SKIN_ID_BOY", 0), 1);
   });
 
-  ASSERT_EQ(
-      Run("--autoplay --song Tutorial --screenshot 19 '" + (folder / "after.png").string() + "'",
-          "next.txt"),
-      0);
+  ASSERT_EQ(Run("--headless --autoplay --song Tutorial --screenshot 19 '" +
+                    (folder / "after.png").string() + "'",
+                "next.txt"),
+            0);
   EXPECT_LT(ShirtPixels(folder / "before.png"), 50) << "the default look has no orange shirt";
   EXPECT_GT(ShirtPixels(folder / "after.png"), 2000) << "the player wears the street shirt";
 }
