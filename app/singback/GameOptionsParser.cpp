@@ -42,9 +42,10 @@ std::optional<int> ParseGameOptions(int argc, const char* const* argv, LaunchOpt
   app.name("singback");
   app.set_version_flag("--version", "singback " SINGBACK_VERSION);
 
-  bool windowed = false;
-  auto* windowedFlag = app.add_flag("--windowed", windowed, "Play in a window (the default)");
-  app.add_flag("--fullscreen", options.fullscreen, "Play fullscreen (F11 switches while playing)")
+  auto* windowedFlag = app.add_flag("--windowed", options.windowed,
+                                    "Play in a window this time, whatever the settings say");
+  app.add_flag("--fullscreen", options.fullscreen,
+               "Play fullscreen this time, whatever the settings say (F11 switches while playing)")
       ->excludes(windowedFlag);
   app.add_option("--data-dir", options.dataDir, "Folder of the player's progress and screenshots");
   app.add_option("--content-dir", options.contentDir, "Folder of the game's content")

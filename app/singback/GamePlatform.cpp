@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "DesktopHooks.h"
+#include "DesktopWindowMode.h"
 #include "assets/ContentRoot.h"
 #include "audio/GamepadRumble.h"
 #include "audio/NullAudioDevice.h"
@@ -18,6 +19,7 @@
 #include "sdl_video/AppState.h"
 #include "sdl_video/SkeletonRenderer.h"
 #include "services/RecordingAppStore.h"
+#include "services/RecordingWindowMode.h"
 #include "services/StaticClass.h"
 #include "services/XdgAppStore.h"
 
@@ -34,6 +36,7 @@ GameOptions GamePlatform::ToGameOptions(const LaunchOptions& options) {
   game.hitRate = static_cast<float>(options.hitRate);
   game.chart = options.chartFile;
   game.headless = options.headless;
+  game.windowModeChosen = options.fullscreen || options.windowed;
   return game;
 }
 
@@ -96,13 +99,18 @@ int GamePlatform::Run(const LaunchOptions& options) {
     store = std::make_unique<engine::XdgAppStore>(log, game::StaticClass::kStorePage);
   }
   game.appStore = store.get();
+  // The window comes later, from the window loop; headless there is none to switch.
+  DesktopWindowMode windowMode;
+  engine::RecordingWindowMode noWindow(log);
+  game.windowMode = options.headless ? static_cast<engine::WindowMode*>(&noWindow) : &windowMode;
   DesktopHooks hooks(engine);
   if (!RegisterGameScenes(engine, game)) {
     log.Error("The game cannot start with these options");
     return 1;
   }
-  const int status = options.headless ? RunHeadless(engine, options, *contentRoot)
-                                      : RunWindowed(engine, options, *contentRoot, data.Path());
+  const int status = options.headless
+                         ? RunHeadless(engine, options, *contentRoot)
+                         : RunWindowed(engine, options, *contentRoot, data.Path(), windowMode);
   engine.DestroyAll();
   return status;
 }

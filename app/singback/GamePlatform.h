@@ -11,6 +11,8 @@ class Engine;
 
 namespace singback {
 
+class DesktopWindowMode;
+
 // The desktop around the game: finds the content and data folders, gives the engine its
 // systems, hands over to the game's scenes, and runs the frames — in a window with sound, or
 // headless. Every failure a player can meet ends with a line saying why and status 1.
@@ -25,7 +27,7 @@ class GamePlatform {
                          const std::filesystem::path& contentRoot);
   static int RunWindowed(engine::Engine& engine, const LaunchOptions& options,
                          const std::filesystem::path& contentRoot,
-                         const std::filesystem::path& dataFolder);
+                         const std::filesystem::path& dataFolder, DesktopWindowMode& windowMode);
 };
 
 }  // namespace singback

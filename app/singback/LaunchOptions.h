@@ -16,7 +16,8 @@ enum class GameModeChoice { Normal, PvP, Mix };
 struct LaunchOptions {
   // Platform.
   bool headless = false;    // no window, no sound device; fixed 1/60 s frames, as fast as it can
-  bool fullscreen = false;  // --fullscreen; --windowed keeps the default window
+  bool fullscreen = false;  // --fullscreen: fullscreen this session, whatever the settings say
+  bool windowed = false;    // --windowed: a window this session, whatever the settings say
   std::string dataDir;      // empty: the usual data folder
   std::string contentDir;   // empty: the usual content root
   std::optional<double> quitAfterSeconds;

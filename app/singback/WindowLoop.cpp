@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "DesktopWindowMode.h"
 #include "GamePlatform.h"
 #include "RunSchedule.h"
 #include "RunSession.h"
@@ -31,7 +32,8 @@ std::int64_t NowMicros() {
 
 int GamePlatform::RunWindowed(engine::Engine& engine, const LaunchOptions& options,
                               const std::filesystem::path& contentRoot,
-                              const std::filesystem::path& dataFolder) {
+                              const std::filesystem::path& dataFolder,
+                              DesktopWindowMode& windowMode) {
   engine::WindowSettings settings;
   settings.fullscreen = options.fullscreen;
   settings.contentRoot = contentRoot;
@@ -41,6 +43,7 @@ int GamePlatform::RunWindowed(engine::Engine& engine, const LaunchOptions& optio
     engine.Log().Error("No window could be opened; --headless runs the game without one");
     return 1;
   }
+  windowMode.Attach(window.get());
   engine::AppState& app = *engine.GetSystem<engine::AppState>();
   // A script's inputs are pushed as SDL events and travel a player's path.
   std::unique_ptr<RunSession> session =
@@ -83,6 +86,7 @@ int GamePlatform::RunWindowed(engine::Engine& engine, const LaunchOptions& optio
   }
   const int status = session->Finish(picturesFailed);
   session.reset();  // its script input pushes into the window's queue
+  windowMode.Attach(nullptr);
   window.reset();
   return status;
 }

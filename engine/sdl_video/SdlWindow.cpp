@@ -205,10 +205,15 @@ bool SdlWindow::SaveScreenshot(const std::filesystem::path& file) {
 }
 
 void SdlWindow::ToggleFullscreen() {
-  const Uint32 next = IsFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
-  if (SDL_SetWindowFullscreen(window_.get(), next) != 0) {
+  SetFullscreen(!IsFullscreen());
+}
+
+void SdlWindow::SetFullscreen(bool on) {
+  if (SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
     engine_.Log().Warning(std::string("Cannot switch fullscreen: ") + SDL_GetError());
+    return;
   }
+  engine_.Log().Info(IsFullscreen() ? "Window mode: fullscreen" : "Window mode: windowed");
 }
 
 bool SdlWindow::IsFullscreen() const {

@@ -47,6 +47,8 @@ class SdlWindow {
   bool SaveScreenshot(const std::filesystem::path& file);
 
   void ToggleFullscreen();
+  // Fullscreen at the desktop's resolution, or back to the window; logs the window's new state.
+  void SetFullscreen(bool on);
   bool IsFullscreen() const;
   bool HasVsync() const { return vsync_; }
   SdlRenderer& Renderer() { return *drawer_; }

@@ -11,6 +11,7 @@
 #include "core/Engine.h"
 #include "core/GameObject.h"
 #include "scenes/UiLayout.h"
+#include "screens/UIControll.h"
 #include "services/AdBannerView.h"
 #include "services/AdOverlayView.h"
 #include "services/AdPromo.h"
@@ -212,18 +213,23 @@ void Banners(engine::Engine& engine, engine::GameObject& canvas, const Art& art,
   engine::GameObject& collapsible =
       Strip(root, "CollapsibleBanner", art, {0.85f, 0.36f, 0.15f, 1.0f},
             "Road Trip is here: battle Dusty Vance now!");
-  // Expanded, the banner shows a larger card over its strip until it is folded down.
-  engine::Image& expanded = Picture(collapsible, "Expanded", art, "ads/card", {0.0f, 250.0f, 0.0f},
-                                    {1100.0f, 390.0f}, {1.0f, 0.96f, 0.88f, 1.0f});
+  // Expanded, the banner shows a larger card over its strip until it is folded down. The card
+  // fills the band the home screen keeps free between its tiles (from 280 up) and the strip, so
+  // every home button stays whole; over anything else it waits folded (AdBannerView).
+  engine::Image& expanded = Picture(collapsible, "Expanded", art, "ads/card", {0.0f, 139.0f, 0.0f},
+                                    {1100.0f, 156.0f}, {1.0f, 0.96f, 0.88f, 1.0f});
   expanded.raycastTarget = true;
   engine::GameObject& card = expanded.GetGameObject();
-  Picture(card, "Banner", art, "banners/5_2023_RoadTrip", {-180.0f, 20.0f, 0.0f}, {600.0f, 180.0f});
-  Picture(card, "Portrait", art, "portraits/dusty", {360.0f, 10.0f, 0.0f}, {300.0f, 300.0f});
-  Bold(card, "Headline", "ROAD TRIP", {-180.0f, -120.0f, 0.0f}, {640.0f, 90.0f}, 64);
+  Picture(card, "Banner", art, "banners/5_2023_RoadTrip", {-330.0f, 0.0f, 0.0f}, {400.0f, 120.0f});
+  Bold(card, "Headline", "ROAD TRIP", {100.0f, 0.0f, 0.0f}, {400.0f, 80.0f}, 56);
+  Picture(card, "Portrait", art, "portraits/dusty", {350.0f, 0.0f, 0.0f}, {130.0f, 130.0f});
   engine::Image& chevron = Picture(card, "bannerCollapseButton", art, "ads/chevron",
-                                   {0.0f, 215.0f, 0.0f}, {140.0f, 80.0f});
+                                   {480.0f, 0.0f, 0.0f}, {120.0f, 120.0f});
   chevron.raycastTarget = true;
   banners.collapseButton = &chevron.GetGameObject().AddComponent<engine::Button>();
+  banners.roomForExpanded = [] {
+    return UIControll::Ins != nullptr && UIControll::Ins->HomeInFront();
+  };
   banners.collapsible = &collapsible;
   banners.expanded = &card;
   out.banners = &banners;

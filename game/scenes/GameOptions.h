@@ -8,6 +8,7 @@
 namespace engine {
 class AppStore;
 class GameObject;
+class WindowMode;
 }  // namespace engine
 
 namespace singback {
@@ -30,6 +31,11 @@ struct GameOptions {
   std::function<void(engine::GameObject& character)> drawCharacter;
   // Opens this app's store page for rating; unset, rating only logs that there is no store.
   engine::AppStore* appStore = nullptr;
+  // Switches between a window and fullscreen: the setting, at start-up and when changed.
+  engine::WindowMode* windowMode = nullptr;
+  // The command line chose window or fullscreen for this session: the stored setting is not
+  // applied at start-up (the settings switch still works).
+  bool windowModeChosen = false;
   // The asked-for song is not in the catalog the game built (a song of the other variant).
   std::function<void()> onNoSong;
   // The display's refresh rate, 0 when the platform cannot tell.

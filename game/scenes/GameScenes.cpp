@@ -69,6 +69,7 @@ bool RegisterGameScenes(engine::Engine& engine, const GameOptions& options) {
   settings.onNoSong = options.onNoSong;
   settings.displayRefreshRate = options.displayRefreshRate;
   settings.appStore = options.appStore;
+  settings.windowMode = options.windowMode;
   if (!options.song.empty()) {
     auto* assets = engine.GetSystem<engine::AssetDatabase>();
     if (assets == nullptr || !IsListed(*assets, options.song, options.mode)) {
@@ -94,6 +95,7 @@ bool RegisterGameScenes(engine::Engine& engine, const GameOptions& options) {
   game::StartupSceneSettings startup;
   startup.askConsent = !settings.startMatch;
   startup.appOpenAtStart = !settings.startMatch;
+  if (!options.windowModeChosen) startup.windowMode = options.windowMode;
   engine.RegisterScene(game::StartupSceneBuilder::kSceneName, [startup](engine::Engine& e) {
     game::StartupSceneBuilder::Build(e, startup);
   });

@@ -366,7 +366,8 @@ SampleScene SampleSceneBuilder::Build(engine::Engine& engine, const SampleSceneS
   engine::GameObject* stage = world.Find("Stage");
   out.driver = &MatchScreen(b, canvas, *stage, out);
   router.GamePlayUI = &out.driver->GetGameObject();
-  router.SettingUI = &SettingsPanelBuilder::Build(canvas, b.prefs, assets).GetGameObject();
+  router.SettingUI =
+      &SettingsPanelBuilder::Build(canvas, b.prefs, assets, settings.windowMode).GetGameObject();
   router.ShopUI =
       &ShopPanelBuilder::Build(canvas, out.profile, assets,
                                engine.GetSystem<engine::AnalyticsService>(), settings.drawCharacter)

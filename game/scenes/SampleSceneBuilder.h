@@ -13,6 +13,7 @@ class AppStore;
 class Engine;
 class GameObject;
 class SpriteRenderer;
+class WindowMode;
 struct TextAsset;
 }  // namespace engine
 
@@ -47,6 +48,8 @@ struct SampleSceneSettings {
   std::function<int()> displayRefreshRate;
   // Where rating opens the app's page (the rating prompt and the home screen, via the router).
   engine::AppStore* appStore = nullptr;
+  // What the settings' fullscreen switch switches.
+  engine::WindowMode* windowMode = nullptr;
 };
 
 // What SampleSceneBuilder made, for the app and for tests.

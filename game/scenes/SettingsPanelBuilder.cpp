@@ -162,13 +162,15 @@ void LaneKeys(engine::GameObject& panel, UISettingControll& settings,
 
 UISettingControll& SettingsPanelBuilder::Build(engine::GameObject& canvas,
                                                engine::PreferenceStore* prefs,
-                                               engine::AssetDatabase* assets) {
+                                               engine::AssetDatabase* assets,
+                                               engine::WindowMode* windowMode) {
   engine::GameObject& panel =
       UiLayout::Panel(canvas, "SettingUI", kOverlayColour, UiLayout::kScreenCentre);
   panel.SetActive(false);
   // Built while hidden: the first-install defaults are written when the player first opens it.
   auto& settings = panel.AddComponent<UISettingControll>();
   settings.prefs = prefs;
+  settings.windowMode = windowMode;
   settings.toogleSprite = {Ui(assets, "settings_switch_off"), Ui(assets, "settings_switch_on")};
   // The off look is also a shade darker, so it reads as off at a glance.
   settings.toogleColor = {engine::Color{0.82f, 0.82f, 0.88f, 1.0f}, engine::Color::White()};
@@ -187,19 +189,22 @@ UISettingControll& SettingsPanelBuilder::Build(engine::GameObject& canvas,
     engine::Image** image;
     void (UISettingControll::*flip)();
   };
-  const std::array<Switch, 5> switches{{
+  const std::array<Switch, 6> switches{{
       {"BGM", "Music", &settings.BGM, &UISettingControll::ChangeStatusBGM},
       {"SE", "Sounds", &settings.SE, &UISettingControll::ChangeStatusSE},
       {"VIB", "Vibration", &settings.VIB, &UISettingControll::ChangeStatusVIB},
       {"OPPN", "Opponent notes", &settings.OPPN, &UISettingControll::ChangeStatusOPPN},
       {"reduceMotionSwitch", "Reduce motion", &settings.reduceMotionSwitch,
        &UISettingControll::ChangeStatusReduceMotion},
+      {"fullscreenSwitch", "Fullscreen", &settings.fullscreenSwitch,
+       &UISettingControll::ChangeStatusFullscreen},
   }};
+  // Six touch-sized switches between the title and the frame's lower edge.
   for (std::size_t i = 0; i < switches.size(); ++i) {
-    const float y = 300.0f - 140.0f * static_cast<float>(i);
+    const float y = 334.0f - 126.0f * static_cast<float>(i);
     engine::Button& button =
         RewardOverlay::PictureButton(panel, switches[i].name, assets, "settings_switch_on", "",
-                                     {kSwitchX, y, 0.0f}, {480.0f, 124.0f});
+                                     {kSwitchX, y, 0.0f}, {480.0f, 120.0f});
     RewardOverlay::InkLabel(button.GetGameObject(), "Label", switches[i].label,
                             {-78.0f, 4.0f, 0.0f}, {330.0f, 80.0f}, 36);
     *switches[i].image = button.GetGameObject().GetComponent<engine::Image>();

@@ -12,6 +12,7 @@
 #include "services/MediationManager.h"
 #include "services/RemoteConfigManager.h"
 #include "services/RemoteConfigService.h"
+#include "settings/FullscreenSetting.h"
 #include "startup/PopupGDPR.h"
 #include "startup/UIFakeLoadingControll.h"
 #include "ui/Canvas.h"
@@ -41,6 +42,8 @@ StartupScene StartupSceneBuilder::Build(engine::Engine& engine,
   auto* playerPrefs = engine.GetSystem<engine::PlayerPrefs>();
   engine::PreferenceStore* prefs = playerPrefs != nullptr ? &playerPrefs->Store() : nullptr;
   auto* network = engine.GetSystem<engine::HouseAdNetwork>();
+  // The window takes the player's fullscreen choice before anything is drawn in it.
+  FullscreenSetting::Apply(prefs, settings.windowMode);
   AdFacade(engine);
   AdOverlayBuilder::Build(engine);
   // Its six-second wait starts now; a second one (a reloaded start-up scene) removes itself.

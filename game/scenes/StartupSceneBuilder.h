@@ -2,7 +2,8 @@
 
 namespace engine {
 class Engine;
-}
+class WindowMode;
+}  // namespace engine
 
 namespace game {
 
@@ -26,6 +27,9 @@ struct StartupSceneSettings {
   // Whether the first app-open ad is shown as soon as it loads; a run straight into a match
   // keeps it for the player's return to the game.
   bool appOpenAtStart = true;
+  // Given the stored fullscreen setting as the game starts; null, or a session whose command
+  // line chose, leaves the window as it opened.
+  engine::WindowMode* windowMode = nullptr;
 };
 
 // Builds the start-up scene: the ad facade with its mediation back end, the house ads' canvas,

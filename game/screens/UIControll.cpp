@@ -49,6 +49,14 @@ void UIControll::ActiveHomeUI(bool isReloadBanner) {
   if (AudioManager::Ins != nullptr) AudioManager::Ins->PlayBGM("menu");
 }
 
+bool UIControll::HomeInFront() const {
+  const auto shown = [](const engine::GameObject* panel) {
+    return panel != nullptr && panel->ActiveInHierarchy();
+  };
+  return shown(HomeUI) && !shown(SettingUI) && !shown(ShopUI) && !shown(DailyRewardUI) &&
+         !shown(SpinUI) && !shown(PvPRecordUI);
+}
+
 void UIControll::ActiveStoryModeUI() {
   Show(StoryModeUI, "StoryModeUI", true);
   Show(HomeUI, "HomeUI", false);

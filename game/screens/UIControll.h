@@ -64,6 +64,8 @@ class UIControll : public engine::Singleton<UIControll> {
   void ActiveSettingUI();
   void ActivePvPRecordUI();
   void SetMobileFPS();
+  // The home screen is shown with none of the overlays over it.
+  bool HomeInFront() const;
 
  protected:
   // The first launch goes straight into song 0; later launches open the home screen.

@@ -26,7 +26,9 @@ bool AdBannerView::CollapsibleShown() const {
 void AdBannerView::Start() {
   if (collapseButton != nullptr) {
     collapseButton->onClick.AddListener([this, alive = LifeToken()] {
-      if (!alive.expired()) Show(expanded, false);
+      if (alive.expired()) return;
+      folded_ = true;
+      Show(expanded, false);
     });
   }
   Update();
@@ -35,9 +37,10 @@ void AdBannerView::Start() {
 void AdBannerView::Update() {
   Show(standard, StandardShown());
   const bool collapsibleShown = CollapsibleShown();
-  if (collapsibleShown && !collapsibleWasShown_) Show(expanded, true);
+  if (collapsibleShown && !collapsibleWasShown_) folded_ = false;
   collapsibleWasShown_ = collapsibleShown;
   Show(collapsible, collapsibleShown);
+  Show(expanded, !folded_ && (!roomForExpanded || roomForExpanded()));
 }
 
 }  // namespace game

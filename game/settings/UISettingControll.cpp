@@ -13,6 +13,7 @@
 #include "profile/Constants.h"
 #include "profile/KeyNames.h"
 #include "profile/LaneBindings.h"
+#include "settings/FullscreenSetting.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
 #include "ui/PointerInput.h"
@@ -41,6 +42,7 @@ void UISettingControll::OnEnable() {
   ShowLook(VIB, prefs->GetInt(kVibrationKey, 0) != 0);
   ShowLook(OPPN, prefs->GetInt(kOpponentNotesKey, 1) != 0);
   ShowLook(reduceMotionSwitch, prefs->GetInt(Constants::REDUCE_MOTION, 0) != 0);
+  ShowLook(fullscreenSwitch, FullscreenSetting::IsOn(prefs));
   ShowAudioOffset();
   ShowVolumes();
   ShowKeys();
@@ -81,6 +83,12 @@ void UISettingControll::ShowVolumes() {
 
 void UISettingControll::ChangeStatusReduceMotion() {
   ShowLook(reduceMotionSwitch, Flip(Constants::REDUCE_MOTION.data(), 0) != 0);
+  Click();
+}
+
+void UISettingControll::ChangeStatusFullscreen() {
+  ShowLook(fullscreenSwitch, Flip(Constants::FULLSCREEN.data(), 0) != 0);
+  FullscreenSetting::Apply(prefs, windowMode);
   Click();
 }
 

@@ -14,6 +14,7 @@ class Image;
 class PreferenceStore;
 class Slider;
 class Text;
+class WindowMode;
 struct KeyEvent;
 struct Sprite;
 }  // namespace engine
@@ -26,7 +27,8 @@ namespace game {
 // the audio offset (AudioOffset) with its - / + buttons and the way to its calibration; the music
 // and sound volumes (AudioVolume), a "reduce motion" switch (ReduceMotion), and the lane keys
 // (LaneBindings): tap a key cap, then press the key for it; Escape cancels, and a key another
-// slot holds swaps places with it.
+// slot holds swaps places with it. On the desktop, a fullscreen switch (FullscreenSetting),
+// applied at once through the platform's window mode.
 class UISettingControll : public engine::Component {
  public:
   static constexpr const char* kFirstKey = "first";
@@ -51,6 +53,9 @@ class UISettingControll : public engine::Component {
   engine::Button* calibrateButton = nullptr;
   engine::GameObject* calibrationPanel = nullptr;
   engine::Image* reduceMotionSwitch = nullptr;
+  engine::Image* fullscreenSwitch = nullptr;
+  // The platform's window; null leaves the fullscreen switch stored only.
+  engine::WindowMode* windowMode = nullptr;
   engine::Slider* musicVolumeSlider = nullptr;
   engine::Slider* soundVolumeSlider = nullptr;
   engine::Text* musicVolumeText = nullptr;
@@ -67,6 +72,8 @@ class UISettingControll : public engine::Component {
   void ChangeMusicVolume(int volume);
   void ChangeSoundVolume(int volume);
   void ChangeStatusReduceMotion();
+  // Flips the stored choice, shows it and switches the window at once.
+  void ChangeStatusFullscreen();
   // Waits for the key of slot `index` (see laneKeyButtons); a second tap on it cancels.
   void StartBinding(std::size_t index);
   void CancelBinding();

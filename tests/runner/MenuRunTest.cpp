@@ -153,5 +153,46 @@ TEST(MenuRunTest, TheStoryScreenPlaysTheFirstOpenSong) {
   ExpectScreen((data / "story.png").string(), kStory);
 }
 
+// The collapsible banner comes in expanded over the home screen in the band between the tiles
+// and its strip: a touch on a tile's lower edge opens its screen. Over the settings it waits
+// folded, so their bottom row answers, and it is back when the settings close.
+TEST(MenuRunTest, TheExpandedBannerLeavesEveryHomeAndSettingsButtonWhole) {
+  const DataDir data("menus-banner");
+  for (const std::string key : {"firsttime", "showGDPR", "agreeGDPR"}) {
+    Pref(data, "set-int " + key + " 1");
+  }
+  // Ads fill: the app-open ad that greets the player is closed first.
+  const std::string script = Shots(data, R"({"at": 15, "click": "adCloseButton"}
+{"at": 15.5, "screenshot": "DIR/home.png"}
+{"at": 16, "click": "settingButton"}
+{"at": 16.5, "screenshot": "DIR/settings.png"}
+{"at": 17, "click": "calibrateButton"}
+{"at": 17.5, "click": "calibrationCloseButton"}
+{"at": 18, "click": "settingsCloseButton"}
+{"at": 18.5, "screenshot": "DIR/closed.png"}
+{"at": 19, "pointer": [1110, 785], "down": true}
+{"at": 19.05, "pointer": [1110, 785], "down": false}
+{"at": 24, "click": "backButton"}
+{"at": 25, "quit": true}
+)");
+  std::ofstream(data / "menus.jsonl") << script;
+  const GameRun run =
+      GameRun::Of(Quoted(SINGBACK_GAME) + " --headless --data-dir " + Quoted(data.Path()) +
+                      " --input " + Quoted((data / "menus.jsonl").string()),
+                  (data / "err.txt").string());
+  // A click that found no answering button would end the run with status 3.
+  EXPECT_EQ(run.status, 0) << (data / "err.txt");
+  // The expanded card's cream, beside its headline.
+  const Pixel card{1200, 830, {255, 245, 224}};
+  std::vector<Pixel> home = kHome;
+  home.pop_back();  // the strip shows the other banner's colour
+  home.push_back(card);
+  ExpectScreen((data / "home.png").string(), home);
+  ExpectScreen((data / "closed.png").string(), home);
+  const Shot settings((data / "settings.png").string());
+  ASSERT_TRUE(settings.Loaded());
+  EXPECT_FALSE(settings.Is(card.x, card.y, card.colour));
+}
+
 }  // namespace
 }  // namespace runnertest

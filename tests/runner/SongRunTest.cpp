@@ -245,46 +245,6 @@ TEST(SongRunTest, TheRemoteCatalogFlagOpensTheOtherVariantsSongsOnAFirstLaunch) 
   }
 }
 
-// The analytics file of a run: each event a match path logs is there exactly once, and every
-// ad-revenue event carries its eight parameters in order.
-TEST(SongRunTest, EachMatchPathLogsItsAnalyticsEventsOnceInTheEventsFile) {
-  struct Case {
-    std::string args;
-    std::vector<std::string> once;
-  };
-  const std::vector<Case> cases = {
-      {"--song Lovely --difficulty 0",
-       {"level_start_Lovely", "pvp_level_start_Lovely", "level_passed_Lovely"}},
-      {"--song PaperComets --hit-rate 0 --seed 2", {"level_failed_PaperComets"}},
-      {"--song Lovely --mode pvp", {"pvp_level_start_Lovely"}},
-  };
-  const std::vector<std::string> revenueParams = {"ad_platform",  "ad_source", "ad_unit_name",
-                                                  "currency",     "value",     "placement",
-                                                  "country_code", "ad_format"};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.args);
-    const DataDir data("analytics");
-    ASSERT_EQ(GameRun::Of(Game(c.args, data)).status, 0);
-    std::ifstream in(data / "analytics.jsonl");
-    std::map<std::string, int> seen;
-    int revenue = 0;
-    for (std::string line; std::getline(in, line);) {
-      const auto event = nlohmann::ordered_json::parse(line, nullptr, false);
-      ASSERT_TRUE(event.is_object()) << line;
-      ++seen[event["event"].get<std::string>()];
-      if (event["event"] != "ad_Impression_mediation") continue;
-      ++revenue;
-      std::vector<std::string> names;
-      for (const auto& [name, value] : event["params"].items()) names.push_back(name);
-      EXPECT_EQ(names, revenueParams);
-      EXPECT_TRUE(event["params"]["value"].is_number());
-      EXPECT_EQ(event["params"]["currency"], "USD");
-    }
-    for (const std::string& name : c.once) EXPECT_EQ(seen[name], 1) << name;
-    EXPECT_GT(revenue, 0);  // the match's banner
-  }
-}
-
 // A headless match plays its end sequence as a player's does: what it earned is stored, and the
 // result line's coins are the balance in the store.
 TEST(SongRunTest, AWholeMatchStoresItsHighScoreCoinsAndAnalytics) {

@@ -7,6 +7,7 @@
 #include "SettingsFixture.h"
 #include "prefs/PreferenceStore.h"
 #include "scenes/SettingsPanelBuilder.h"
+#include "services/RecordingWindowMode.h"
 #include "settings/UISettingControll.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
@@ -19,7 +20,7 @@ class UISettingControllTest : public SettingsFixture {
  protected:
   UISettingControllTest() {
     engine::GameObject& canvas = engine.CreateObject("Canvas");
-    panel = &game::SettingsPanelBuilder::Build(canvas, store, nullptr);
+    panel = &game::SettingsPanelBuilder::Build(canvas, store, nullptr, &window);
     object = &panel->GetGameObject();
   }
 
@@ -42,6 +43,7 @@ class UISettingControllTest : public SettingsFixture {
     return *object->Find(name)->GetComponent<engine::Button>();
   }
 
+  engine::RecordingWindowMode window{engine.Log()};
   UISettingControll* panel = nullptr;
   engine::GameObject* object = nullptr;
 };
@@ -95,6 +97,26 @@ TEST_F(UISettingControllTest, EachSwitchFlipsItsOwnKeyAndLook) {
     }
   }
   EXPECT_EQ(store->GetInt("first", 0), 1);
+}
+
+TEST_F(UISettingControllTest, FullscreenSwitchStoresTheChoiceAndSwitchesTheWindowAtOnce) {
+  store->SetInt("first", 1);
+  Open();
+  const engine::Image& look = *panel->fullscreenSwitch;
+  EXPECT_EQ(look.color, panel->toogleColor[0]) << "a window until the player chooses";
+  ButtonOf("fullscreenSwitch").onClick.Invoke();
+  EXPECT_EQ(store->GetInt("FULLSCREEN", -1), 1);
+  EXPECT_EQ(look.color, panel->toogleColor[1]);
+  ButtonOf("fullscreenSwitch").onClick.Invoke();
+  EXPECT_EQ(store->GetInt("FULLSCREEN", -1), 0);
+  EXPECT_EQ(window.Asked(), (std::vector<bool>{true, false}));
+
+  // A later showing takes the look from the store; only a tap switches the window.
+  object->SetActive(false);
+  store->SetInt("FULLSCREEN", 1);
+  Open();
+  EXPECT_EQ(look.color, panel->toogleColor[1]);
+  EXPECT_EQ(window.Asked().size(), 2u);
 }
 
 TEST_F(UISettingControllTest, MusicSwitchMutesAtOnceAndRestartsTheMenuMusic) {
