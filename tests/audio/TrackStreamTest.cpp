@@ -17,6 +17,7 @@ namespace {
 
 constexpr int kRate = 48000;
 constexpr int kBuffer = 512;
+constexpr int kBlockFrames = engine::TrackStream::kBlockFrames;
 
 bool WaitReady(const engine::TrackStream& stream) {
   for (int i = 0; i < 5000 && !stream.Ready(); ++i) {
@@ -60,10 +61,9 @@ TEST(TrackStreamTest, PlaysEveryFrameInPlaceFromTheStartAcrossSeeksAndToTheEnd) 
     constexpr std::int64_t kFileFrames = 200000;
     const std::vector<float> reference = Reference(kFileFrames, fileRate);
     Pull pull;
+    const auto gate = std::make_shared<DecoderGate>();
     const auto clip = engine::AudioClip::Stream(
-        "song",
-        std::make_unique<HeldDecoder>(std::make_shared<DecoderGate>(), kFileFrames, fileRate),
-        kRate);
+        "song", std::make_unique<HeldDecoder>(gate, kFileFrames, fileRate), kRate);
     ASSERT_EQ(clip->Frames(), static_cast<std::int64_t>(reference.size() / 2));
     const engine::TrackStream& stream = *clip->Streamed();
     const auto voice = pull.mixer.AddVoice();
@@ -71,6 +71,9 @@ TEST(TrackStreamTest, PlaysEveryFrameInPlaceFromTheStartAcrossSeeksAndToTheEnd) 
     ASSERT_TRUE(WaitReady(stream));
     pull.mixer.Play(voice);
     ExpectFrames(pull.Render(30), reference, 0);
+    // The ring full again, so that a seek must make room in it.
+    const double ringEnd = 30 * kBuffer + engine::TrackStream::kBlocks * kBlockFrames - 1;
+    ASSERT_TRUE(gate->WaitUntilRead(static_cast<std::int64_t>(ringEnd * fileRate / kRate) - 4));
 
     const std::int64_t later = 150001;  // beyond what the ring holds
     const std::int64_t back = 777;
@@ -90,7 +93,7 @@ TEST(TrackStreamTest, PlaysEveryFrameInPlaceFromTheStartAcrossSeeksAndToTheEnd) 
   }
 }
 
-TEST(TrackStreamTest, ASeekTheDecoderHasNotReachedPlaysSilenceNotWhatTheRingStillHolds) {
+TEST(TrackStreamTest, ASeekTheDecoderHasNotReachedPlaysSilenceThenTheFramesInPlace) {
   Pull pull;
   const auto gate = std::make_shared<DecoderGate>();
   const auto clip =
@@ -107,6 +110,12 @@ TEST(TrackStreamTest, ASeekTheDecoderHasNotReachedPlaysSilenceNotWhatTheRingStil
   EXPECT_EQ(held, std::vector<float>(held.size(), 0.0f));
   EXPECT_EQ(clip->Streamed()->Underruns(), 1);
   EXPECT_EQ(clip->Streamed()->UnderrunFrames(), 8 * kBuffer);
+  gate->Release();
+  ASSERT_TRUE(WaitReady(*clip->Streamed()));
+  const std::vector<float> back = pull.Render(8);
+  const std::vector<float> after(back.begin() + engine::TrackStream::kFadeInFrames * 2, back.end());
+  ExpectFrames(after, Reference(40000, kRate),
+               20000 + 8 * kBuffer + engine::TrackStream::kFadeInFrames);
 }
 
 class StalledTrackTest : public AudioFixture {};
