@@ -1,9 +1,11 @@
 // The device callback's cost: one 512-frame buffer (10.7 ms of sound at 48 kHz) with a match's
 // worth of voices (two song tracks plus one-shots) and with many voices; the same with the two
-// song tracks streamed; and the headless device's step, which only moves the voices on.
+// song tracks streamed; the headless device's step, which only moves the voices on; and getting
+// a song track ready in each of the three ways.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "audio/AudioMixer.h"
 #include "audio/TrackDecoder.h"
 #include "audio/TrackStream.h"
+#include "core/Logger.h"
 
 namespace {
 constexpr int kRate = 48000;
@@ -109,6 +112,38 @@ void BM_AdvanceHeadless(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kBuffer);
 }
 BENCHMARK(BM_AdvanceHeadless);
+
+// What a match's song track costs to get ready: decoded whole (a device that mixes on the game
+// thread), opened for streaming (a sound card: the header and the first blocks while the
+// decoder thread goes on), or only timed from its header (the headless runner).
+void BM_PrepareSongTrack(benchmark::State& state) {
+  const std::filesystem::path track =
+      std::filesystem::path(SINGBACK_CONTENT_DIR) / "songs/GlassCanyon/beat.ogg";
+  engine::Logger log;
+  log.SetEcho(false);
+  for (auto _ : state) {
+    std::shared_ptr<const engine::AudioClip> clip;
+    switch (state.range(0)) {
+      case 0:
+        clip = engine::AudioClip::Load(track, kRate, log);
+        break;
+      case 1:
+        clip = engine::AudioClip::Stream(track, kRate, log);
+        while (!clip->Streamed()->Ready()) std::this_thread::yield();
+        break;
+      default:
+        clip = engine::AudioClip::Timed(track, kRate, log);
+        break;
+    }
+    benchmark::DoNotOptimize(clip);
+  }
+}
+BENCHMARK(BM_PrepareSongTrack)
+    ->ArgName("decoded0_streamed1_timed2")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ResampleOneMinute(benchmark::State& state) {
   std::vector<float> samples(static_cast<std::size_t>(44100) * 60);
