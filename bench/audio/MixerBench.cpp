@@ -1,12 +1,20 @@
 // The device callback's cost: one 512-frame buffer (10.7 ms of sound at 48 kHz) with a match's
-// worth of voices (two song tracks plus one-shots) and with many voices.
+// worth of voices (two song tracks plus one-shots) and with many voices; the same with the two
+// song tracks streamed; the headless device's step, which only moves the voices on; and getting
+// a song track ready in each of the three ways.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <filesystem>
+#include <memory>
+#include <thread>
 #include <vector>
 
 #include "audio/AudioClip.h"
 #include "audio/AudioMixer.h"
+#include "audio/TrackDecoder.h"
+#include "audio/TrackStream.h"
+#include "core/Logger.h"
 
 namespace {
 constexpr int kRate = 48000;
@@ -34,6 +42,108 @@ void BM_RenderBuffer(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kBuffer);
 }
 BENCHMARK(BM_RenderBuffer)->Arg(4)->Arg(32);
+
+// An endless stereo tone, as cheap to decode as possible: what is measured is the ring.
+class ToneDecoder : public engine::TrackDecoder {
+ public:
+  int SampleRate() const override { return kRate; }
+  int Channels() const override { return 2; }
+  std::int64_t Frames() const override { return std::int64_t{1} << 36; }
+  bool Seek(std::int64_t frame) override {
+    at_ = frame;
+    return true;
+  }
+  std::int64_t Read(float* out, std::int64_t frames) override {
+    for (std::int64_t i = 0; i < frames; ++i, ++at_) {
+      out[i * 2] = out[i * 2 + 1] = 0.4f * std::sin(static_cast<float>(at_ % 4800) * 0.01f);
+    }
+    return frames;
+  }
+
+ private:
+  std::int64_t at_ = 0;
+};
+
+void BM_RenderStreamedTracks(benchmark::State& state) {
+  engine::AudioMixer mixer(kRate);
+  std::vector<std::shared_ptr<const engine::AudioClip>> tracks;
+  std::vector<engine::AudioMixer::VoiceId> voices;
+  for (int t = 0; t < 2; ++t) {
+    tracks.push_back(engine::AudioClip::Stream("track", std::make_unique<ToneDecoder>(), kRate));
+    voices.push_back(mixer.AddVoice());
+    mixer.SetClip(voices.back(), tracks.back());
+  }
+  // Rendering runs far faster than real time: every few buffers both tracks go back to the
+  // start, untimed, and the decoders fill what counts as ready, so no buffer renders an underrun.
+  const auto rewind = [&] {
+    mixer.PlayTogether(voices, 0);
+    for (const auto& track : tracks) {
+      while (!track->Streamed()->Ready()) std::this_thread::yield();
+    }
+  };
+  rewind();
+  std::vector<float> out(kBuffer * 2);
+  int rendered = 0;
+  for (auto _ : state) {
+    mixer.Render(out.data(), kBuffer);
+    benchmark::DoNotOptimize(out.data());
+    if (++rendered % 24 == 0) {
+      state.PauseTiming();
+      rewind();
+      state.ResumeTiming();
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * kBuffer);
+  state.counters["underruns"] = tracks[0]->Streamed()->Underruns();
+}
+BENCHMARK(BM_RenderStreamedTracks);
+
+void BM_AdvanceHeadless(benchmark::State& state) {
+  engine::AudioMixer mixer(kRate);
+  const auto clip =
+      engine::AudioClip::FromSamples("tone", std::vector<float>(kRate * 2), 2, kRate, kRate);
+  for (int v = 0; v < 4; ++v) {
+    const auto id = mixer.AddVoice();
+    mixer.SetClip(id, clip);
+    mixer.SetLoop(id, true);
+    mixer.Play(id);
+  }
+  for (auto _ : state) mixer.Advance(kBuffer);
+  state.SetItemsProcessed(state.iterations() * kBuffer);
+}
+BENCHMARK(BM_AdvanceHeadless);
+
+// What a match's song track costs to get ready: decoded whole (a device that mixes on the game
+// thread), opened for streaming (a sound card: the header and the first blocks while the
+// decoder thread goes on), or only timed from its header (the headless runner).
+void BM_PrepareSongTrack(benchmark::State& state) {
+  const std::filesystem::path track =
+      std::filesystem::path(SINGBACK_CONTENT_DIR) / "songs/GlassCanyon/beat.ogg";
+  engine::Logger log;
+  log.SetEcho(false);
+  for (auto _ : state) {
+    std::shared_ptr<const engine::AudioClip> clip;
+    switch (state.range(0)) {
+      case 0:
+        clip = engine::AudioClip::Load(track, kRate, log);
+        break;
+      case 1:
+        clip = engine::AudioClip::Stream(track, kRate, log);
+        while (!clip->Streamed()->Ready()) std::this_thread::yield();
+        break;
+      default:
+        clip = engine::AudioClip::Timed(track, kRate, log);
+        break;
+    }
+    benchmark::DoNotOptimize(clip);
+  }
+}
+BENCHMARK(BM_PrepareSongTrack)
+    ->ArgName("decoded0_streamed1_timed2")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ResampleOneMinute(benchmark::State& state) {
   std::vector<float> samples(static_cast<std::size_t>(44100) * 60);

@@ -2,9 +2,12 @@
 
 #include <sndfile.h>
 
+#include <cmath>
 #include <utility>
 
 #include "audio/Resampler.h"
+#include "audio/SndFileDecoder.h"
+#include "audio/TrackStream.h"
 #include "core/Logger.h"
 
 namespace engine {
@@ -27,10 +30,57 @@ std::vector<float> ToStereo(std::span<const float> samples, int channels) {
 struct SndFileCloser {
   void operator()(SNDFILE* file) const { sf_close(file); }
 };
+
+// The file opened for reading in pieces, or nullptr logged as a clip that can't be decoded.
+std::unique_ptr<SndFileDecoder> OpenLogged(const std::filesystem::path& path, Logger& log) {
+  std::string error;
+  auto decoder = SndFileDecoder::Open(path, error);
+  if (!decoder) {
+    log.Error("Can't decode the audio clip \"" + path.stem().string() + "\" (" + path.string() +
+              "): " + error);
+  }
+  return decoder;
+}
 }  // namespace
 
 AudioClip::AudioClip(std::string name, std::vector<float> stereo, int sampleRate)
-    : name_(std::move(name)), samples_(std::move(stereo)), sampleRate_(sampleRate) {}
+    : name_(std::move(name)),
+      samples_(std::move(stereo)),
+      frames_(static_cast<std::int64_t>(samples_.size()) / kChannels),
+      sampleRate_(sampleRate) {}
+
+AudioClip::AudioClip(std::string name, std::int64_t frames, std::shared_ptr<TrackStream> stream,
+                     int sampleRate)
+    : name_(std::move(name)),
+      stream_(std::move(stream)),
+      frames_(frames),
+      sampleRate_(sampleRate) {}
+
+std::shared_ptr<const AudioClip> AudioClip::Timed(const std::filesystem::path& path, int deviceRate,
+                                                  Logger& log) {
+  const auto decoder = OpenLogged(path, log);
+  if (!decoder) return Empty(path.stem().string(), deviceRate);
+  const std::int64_t frames = decoder->SampleRate() == deviceRate
+                                  ? decoder->Frames()
+                                  : std::llround(static_cast<double>(decoder->Frames()) *
+                                                 deviceRate / decoder->SampleRate());
+  return std::make_shared<const AudioClip>(path.stem().string(), frames, nullptr, deviceRate);
+}
+
+std::shared_ptr<const AudioClip> AudioClip::Stream(const std::filesystem::path& path,
+                                                   int deviceRate, Logger& log) {
+  auto decoder = OpenLogged(path, log);
+  if (!decoder) return Empty(path.stem().string(), deviceRate);
+  return Stream(path.stem().string(), std::move(decoder), deviceRate);
+}
+
+std::shared_ptr<const AudioClip> AudioClip::Stream(std::string name,
+                                                   std::unique_ptr<TrackDecoder> decoder,
+                                                   int deviceRate) {
+  auto stream = std::make_shared<TrackStream>(std::move(decoder), deviceRate);
+  const std::int64_t frames = stream->Frames();
+  return std::make_shared<const AudioClip>(std::move(name), frames, std::move(stream), deviceRate);
+}
 
 std::shared_ptr<const AudioClip> AudioClip::Empty(std::string name, int deviceRate) {
   return std::make_shared<const AudioClip>(std::move(name), std::vector<float>{}, deviceRate);

@@ -27,6 +27,9 @@ class AudioDevice {
   // True when the mix moves with the game clock (the headless device): source time then is
   // game time, and there is nothing to follow.
   virtual bool FollowsGameClock() const { return false; }
+  // False when nobody listens (the headless runner): clips are then only read for their length,
+  // and the mix is never summed, only moved on.
+  virtual bool Mixes() const { return true; }
 };
 
 }  // namespace engine

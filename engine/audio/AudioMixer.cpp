@@ -5,11 +5,25 @@
 #include <utility>
 
 #include "audio/AudioClip.h"
+#include "audio/TrackStream.h"
 
 namespace engine {
 
 namespace {
 using Released = std::vector<std::shared_ptr<const AudioClip>>;
+
+TrackStream* StreamOf(const std::shared_ptr<const AudioClip>& clip) {
+  return clip ? clip->Streamed() : nullptr;
+}
+
+// A streamed voice's decoder goes where the voice will play next.
+void CueStream(const std::shared_ptr<const AudioClip>& clip, std::int64_t frame) {
+  if (TrackStream* stream = StreamOf(clip)) stream->Cue(frame);
+}
+
+void Unclaim(const std::shared_ptr<const AudioClip>& clip) {
+  if (TrackStream* stream = StreamOf(clip)) stream->claimed = false;
+}
 }  // namespace
 
 AudioMixer::AudioMixer(int sampleRate) : sampleRate_(sampleRate), limiter_(sampleRate) {
@@ -69,18 +83,28 @@ void AudioMixer::RemoveVoice(VoiceId id) {
   Voice* v = Find(id);
   if (v == nullptr || v->owner != 0) return;
   DropOneShots(id, released);
+  Unclaim(v->clip);
   released.push_back(std::move(v->clip));
   *v = Voice{};
 }
 
-void AudioMixer::SetClip(VoiceId id, std::shared_ptr<const AudioClip> clip) {
+bool AudioMixer::SetClip(VoiceId id, std::shared_ptr<const AudioClip> clip) {
   std::lock_guard lock(mutex_);
   Voice* v = Find(id);
-  if (v == nullptr || v->clip == clip) return;
+  if (v == nullptr) return false;
+  if (v->clip == clip) return true;
+  TrackStream* stream = StreamOf(clip);
+  if (stream != nullptr && stream->claimed) return false;  // a stream has one reader
+  Unclaim(v->clip);
   std::swap(v->clip, clip);  // the old clip leaves with `clip`, after the lock
   v->state = VoiceState::Stopped;
   v->frame = 0;
   v->ended = false;
+  if (stream != nullptr) {
+    stream->claimed = true;
+    stream->Cue(0);
+  }
+  return true;
 }
 
 void AudioMixer::SetLoop(VoiceId id, bool loop) {
@@ -115,6 +139,7 @@ AudioMixer::PlayResult AudioMixer::Play(VoiceId id) {
       return PlayResult::Resumed;
     case VoiceState::Playing:
       v->frame = 0;
+      CueStream(v->clip, 0);
       Anchor(*v);
       return PlayResult::Restarted;
     case VoiceState::Stopped:
@@ -152,6 +177,7 @@ bool AudioMixer::Stop(VoiceId id) {
   const bool wasSounding = v->state != VoiceState::Stopped || !released.empty();
   v->state = VoiceState::Stopped;
   v->frame = 0;
+  CueStream(v->clip, 0);
   return wasSounding;
 }
 
@@ -160,12 +186,39 @@ void AudioMixer::Seek(VoiceId id, std::int64_t frame) {
   Voice* v = Find(id);
   if (v == nullptr || !v->clip) return;
   v->frame = std::clamp<std::int64_t>(frame, 0, v->clip->Frames());
+  CueStream(v->clip, v->frame);
   Anchor(*v);
+}
+
+std::vector<AudioMixer::PlayResult> AudioMixer::PlayTogether(std::span<const VoiceId> ids,
+                                                             std::int64_t frame) {
+  std::vector<PlayResult> results;
+  results.reserve(ids.size());
+  std::lock_guard lock(mutex_);
+  for (const VoiceId id : ids) {
+    Voice* v = Find(id);
+    if (v == nullptr || !v->clip) {
+      results.push_back(PlayResult::NoClip);
+      continue;
+    }
+    const VoiceState was = v->state;
+    if (was == VoiceState::Paused) SetOneShotsState(id, VoiceState::Paused, VoiceState::Playing);
+    v->state = VoiceState::Playing;
+    v->ended = false;
+    v->frame = std::clamp<std::int64_t>(frame, 0, v->clip->Frames());
+    CueStream(v->clip, v->frame);
+    Anchor(*v);
+    results.push_back(was == VoiceState::Paused    ? PlayResult::Resumed
+                      : was == VoiceState::Playing ? PlayResult::Restarted
+                                                   : PlayResult::Started);
+  }
+  return results;
 }
 
 bool AudioMixer::PlayOneShot(VoiceId owner, std::shared_ptr<const AudioClip> clip,
                              float volumeScale) {
-  if (!clip || clip->IsEmpty()) return false;
+  // One-shots are decoded sounds: a stream has one reader, its main voice.
+  if (!clip || clip->IsEmpty() || clip->Streamed() != nullptr) return false;
   std::lock_guard lock(mutex_);
   const Voice* main = Find(owner);
   if (main == nullptr || main->owner != 0) return false;
@@ -188,6 +241,11 @@ AudioMixer::Status AudioMixer::GetStatus(VoiceId id) const {
   return {v->state, v->frame, v->startFrame};
 }
 
+void AudioMixer::Cue(const std::shared_ptr<const AudioClip>& clip, std::int64_t frame) {
+  std::lock_guard lock(mutex_);
+  CueStream(clip, frame);
+}
+
 void AudioMixer::CollectEnded(std::vector<VoiceId>& ended) {
   Released released;
   std::lock_guard lock(mutex_);
@@ -207,26 +265,31 @@ void AudioMixer::CollectEnded(std::vector<VoiceId>& ended) {
 void AudioMixer::MixVoice(Voice& voice, float gain, float* out, int frames,
                           std::int64_t bufferStart) {
   const std::int64_t length = voice.clip->Frames();
-  const float* samples = voice.clip->Samples().data();
+  // Timed clips have no samples: they only take their time.
+  const float* samples = voice.clip->Samples().empty() ? nullptr : voice.clip->Samples().data();
+  TrackStream* stream = voice.clip->Streamed();
   const bool loop = voice.loop && voice.owner == 0;
   int done = 0;
   voice.startFrame = bufferStart - voice.frame;
-  while (done < frames) {
-    if (voice.frame >= length) {
-      if (loop && length > 0) {
-        voice.frame = 0;
-        voice.startFrame = bufferStart + done;
-      } else {
-        voice.state = VoiceState::Stopped;
-        voice.frame = 0;
-        voice.ended = true;
-        return;
-      }
+  const auto runOut = [&](std::int64_t wrapAt) {
+    if (loop && length > 0) {
+      voice.frame = 0;
+      voice.startFrame = wrapAt;
+      return false;
     }
+    voice.state = VoiceState::Stopped;
+    voice.frame = 0;
+    voice.ended = true;
+    return true;
+  };
+  while (done < frames) {
+    if (voice.frame >= length && runOut(bufferStart + done)) return;
     const auto n = static_cast<int>(std::min<std::int64_t>(frames - done, length - voice.frame));
-    if (gain != 0.0f) {
+    float* dst = out != nullptr ? out + static_cast<std::ptrdiff_t>(done) * 2 : nullptr;
+    if (stream != nullptr) {
+      stream->MixInto(voice.frame, dst, n, gain);
+    } else if (dst != nullptr && gain != 0.0f && samples != nullptr) {
       const float* src = samples + voice.frame * 2;
-      float* dst = out + static_cast<std::ptrdiff_t>(done) * 2;
       for (int i = 0; i < n * 2; ++i) dst[i] += src[i] * gain;
     }
     done += n;
@@ -234,21 +297,22 @@ void AudioMixer::MixVoice(Voice& voice, float gain, float* out, int frames,
   }
   // A clip that ran out exactly at the end of this buffer ends (or wraps) now, not a buffer
   // late, so its position never reads past its length.
-  if (voice.frame >= length) {
-    if (loop) {
-      voice.frame = 0;
-      voice.startFrame = bufferStart + frames;
-    } else {
-      voice.state = VoiceState::Stopped;
-      voice.frame = 0;
-      voice.ended = true;
-    }
-  }
+  if (voice.frame >= length) runOut(bufferStart + frames);
 }
 
 void AudioMixer::Render(float* out, int frames) {
   std::fill(out, out + static_cast<std::ptrdiff_t>(frames) * 2, 0.0f);
   std::lock_guard lock(mutex_);
+  MixAll(out, frames);
+  limiter_.Process(out, frames);
+}
+
+void AudioMixer::Advance(int frames) {
+  std::lock_guard lock(mutex_);
+  MixAll(nullptr, frames);
+}
+
+void AudioMixer::MixAll(float* out, int frames) {
   const std::int64_t bufferStart = framesRendered_.load(std::memory_order_relaxed);
   for (Voice& v : voices_) {
     if (!v.inUse || v.state != VoiceState::Playing || !v.clip) continue;
@@ -257,7 +321,6 @@ void AudioMixer::Render(float* out, int frames) {
     const float gain = settings.mute ? 0.0f : settings.volume * scale * masterVolume_;
     MixVoice(v, gain, out, frames, bufferStart);
   }
-  limiter_.Process(out, frames);
   framesRendered_.store(bufferStart + frames, std::memory_order_release);
 }
 

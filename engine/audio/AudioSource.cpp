@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "audio/AudioClip.h"
 #include "audio/AudioSystem.h"
@@ -70,9 +71,13 @@ void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) {
   AudioSystem* system = Ready();
   const AudioMixer::Status before = Status();
   std::string oldName = ClipName(clip_);
+  if (system != nullptr && !system->Mixer().SetClip(voice_, clip)) {
+    Log().Warning("The audio source of \"" + GetGameObject().Name() + "\" can't take \"" +
+                  ClipName(clip) + "\": another source plays that stream");
+    return;
+  }
   clip_ = std::move(clip);
   if (system == nullptr) return;
-  system->Mixer().SetClip(voice_, clip_);
   if (before.state != AudioMixer::VoiceState::Stopped) {
     system->Record(AudioEventKind::Stop, *this, std::move(oldName), FramesToSeconds(before.frame));
   }
@@ -91,6 +96,36 @@ void AudioSource::Play() {
   const AudioEventKind kind =
       result == AudioMixer::PlayResult::Resumed ? AudioEventKind::Resume : AudioEventKind::Play;
   system->Record(kind, *this, ClipName(clip_), Time());
+}
+
+void AudioSource::PlayTogether(std::span<AudioSource* const> sources, float seconds) {
+  std::vector<AudioSource*> playing;
+  std::vector<AudioMixer::VoiceId> voices;
+  AudioSystem* system = nullptr;
+  for (AudioSource* source : sources) {
+    if (source == nullptr || !source->CanPlay("play") || !source->clip_) continue;
+    AudioSystem* own = source->Ready();
+    if (own == nullptr || (system != nullptr && own != system)) continue;
+    system = own;
+    playing.push_back(source);
+    voices.push_back(source->voice_);
+  }
+  if (system == nullptr) return;
+  if (!std::isfinite(seconds) || seconds < 0.0f) seconds = 0.0f;
+  const std::int64_t frame = std::llround(static_cast<double>(seconds) * system->SampleRate());
+  std::vector<float> before;
+  for (const AudioSource* source : playing) before.push_back(source->Time());
+  const std::vector<AudioMixer::PlayResult> results = system->Mixer().PlayTogether(voices, frame);
+  // Journaled as a play of each followed by a seek of each, all at this moment.
+  for (std::size_t i = 0; i < playing.size(); ++i) {
+    const bool resumed = results[i] == AudioMixer::PlayResult::Resumed;
+    const float at = results[i] == AudioMixer::PlayResult::Restarted ? 0.0f : before[i];
+    system->Record(resumed ? AudioEventKind::Resume : AudioEventKind::Play, *playing[i],
+                   ClipName(playing[i]->clip_), at);
+  }
+  for (AudioSource* source : playing) {
+    system->Record(AudioEventKind::Seek, *source, ClipName(source->clip_), source->Time());
+  }
 }
 
 void AudioSource::Pause() {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 
 #include "audio/AudioMixer.h"
 #include "core/Component.h"
@@ -29,11 +30,16 @@ class AudioSource : public Component {
   AudioSource() = default;
   ~AudioSource() override;
 
-  // Setting a different clip stops the source and moves it to 0.
+  // Setting a different clip stops the source and moves it to 0. A streamed clip that another
+  // source plays is refused with a warning.
   void SetClip(std::shared_ptr<const AudioClip> clip);
   const std::shared_ptr<const AudioClip>& Clip() const { return clip_; }
 
   void Play();
+  // Plays every source from `seconds` into its clip, all starting on the same sample of the mix
+  // (a paused one resumes its one-shots). Sources that can't play are left out, warned as by
+  // Play. Journaled as a play (or resume) of each, then a seek of each.
+  static void PlayTogether(std::span<AudioSource* const> sources, float seconds);
   void Pause();
   void UnPause();
   void Stop();

@@ -1,11 +1,12 @@
 #include "audio/AudioSystem.h"
 
+#include <string>
 #include <utility>
 
 #include "audio/AudioClip.h"
 #include "audio/AudioSource.h"
-#include "audio/ClipLoad.h"
 #include "audio/NullAudioDevice.h"
+#include "audio/TrackStream.h"
 #include "core/Engine.h"
 #include "core/GameObject.h"
 
@@ -33,14 +34,15 @@ AudioSystem::~AudioSystem() {
 }
 
 std::shared_ptr<const AudioClip> AudioSystem::LoadClip(const std::filesystem::path& path) {
-  ++clipsDecoded_;
+  ++clipsLoaded_;
+  if (!device_->Mixes()) return AudioClip::Timed(path, mixer_.SampleRate(), engine_.Log());
   return AudioClip::Load(path, mixer_.SampleRate(), engine_.Log());
 }
 
-std::shared_ptr<ClipLoad> AudioSystem::LoadClipAsync(const std::filesystem::path& path) const {
-  ++clipsDecoded_;
-  if (device_->FollowsGameClock()) return ClipLoad::Now(path, mixer_.SampleRate());
-  return ClipLoad::Start(path, mixer_.SampleRate());
+std::shared_ptr<const AudioClip> AudioSystem::OpenTrack(const std::filesystem::path& path) {
+  if (!device_->Mixes() || device_->FollowsGameClock()) return LoadClip(path);
+  ++clipsLoaded_;
+  return AudioClip::Stream(path, mixer_.SampleRate(), engine_.Log());
 }
 
 std::shared_ptr<const AudioClip> AudioSystem::MakeClip(std::string name,
@@ -64,6 +66,19 @@ void AudioSystem::Sync() {
     const AudioSource& source = *it->second;
     Record(AudioEventKind::End, source, source.Clip() ? source.Clip()->Name() : std::string(),
            source.Clip() ? source.Clip()->Length() : 0.0f);
+  }
+}
+
+void AudioSystem::EndFrame() {
+  Sync();
+  for (const auto& [voice, source] : sources_) {
+    TrackStream* stream = source->Clip() ? source->Clip()->Streamed() : nullptr;
+    if (stream == nullptr || stream->TakeNewUnderruns() == 0) continue;
+    engine_.Log().Warning(
+        "The song track \"" + source->Clip()->Name() +
+        "\" was not decoded in time and played silence: " + std::to_string(stream->Underruns()) +
+        " underruns, " + std::to_string(stream->UnderrunFrames() * 1000 / mixer_.SampleRate()) +
+        " ms so far");
   }
 }
 

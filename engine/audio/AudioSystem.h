@@ -38,7 +38,6 @@ namespace engine {
 
 class AudioClip;
 class AudioSource;
-class ClipLoad;
 class Engine;
 class NullAudioDevice;
 
@@ -53,13 +52,16 @@ class AudioSystem : public EngineSystem {
   AudioSystem& operator=(const AudioSystem&) = delete;
 
   int SampleRate() const { return mixer_.SampleRate(); }
-  // Decoded at the device rate; a file that fails is logged and comes back as an empty clip.
+  // Decoded at the device rate (only timed when the device doesn't mix); a file that fails is
+  // logged and comes back as an empty clip.
   std::shared_ptr<const AudioClip> LoadClip(const std::filesystem::path& path);
-  // The same, decoded on a worker thread. Headless (a device that follows the game clock) the
-  // decode happens at once, so that a run's frames never depend on how fast a worker was.
-  std::shared_ptr<ClipLoad> LoadClipAsync(const std::filesystem::path& path) const;
-  // Files decoded so far, by either of the two above (how a loading screen shows it did the work).
-  int ClipsDecoded() const { return clipsDecoded_; }
+  // A song track, ready to start at once: streamed from its file on a sound card (its decoder
+  // starts filling at the first frame now, see AudioClip::Stream), decoded whole on a headless
+  // device that mixes, so that a run's frames never depend on how fast a thread was, and only
+  // timed on one that doesn't. Failures as by LoadClip.
+  std::shared_ptr<const AudioClip> OpenTrack(const std::filesystem::path& path);
+  // Files opened so far by either of the two above (how a loading step shows it did the work).
+  int ClipsLoaded() const { return clipsLoaded_; }
   // The mix moves with the game clock (the headless device).
   bool FollowsGameClock() const { return device_->FollowsGameClock(); }
   // Interleaved samples with `channels` channels at `sampleRate`, resampled to the device rate.
@@ -76,7 +78,8 @@ class AudioSystem : public EngineSystem {
 
   // Brings the device up to the game clock and reports clips that ran out.
   void Sync();
-  void EndFrame() override { Sync(); }
+  // Sync, and a logged warning for every streamed track that ran dry since the last frame.
+  void EndFrame() override;
 
  private:
   friend class AudioSource;
@@ -92,7 +95,7 @@ class AudioSystem : public EngineSystem {
   std::unordered_map<AudioMixer::VoiceId, const AudioSource*> sources_;
   std::vector<AudioMixer::VoiceId> ended_;
   std::shared_ptr<const int> life_ = std::make_shared<const int>(0);
-  mutable int clipsDecoded_ = 0;
+  int clipsLoaded_ = 0;
 };
 
 }  // namespace engine

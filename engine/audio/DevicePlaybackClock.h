@@ -1,7 +1,7 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
-#include <mutex>
 
 namespace engine {
 
@@ -12,7 +12,8 @@ namespace engine {
 // the stamp the listener hears the frame `latencyFrames + frames` behind the render; between
 // pulls the heard frame moves on with the wall clock and never passes what was rendered, so a
 // device that stops pulling (an underrun, a closed lid) stops the heard position too.
-// Thread-safe: the device thread stamps, the game thread reads.
+// Thread-safe without a lock on the device thread: it stamps under a sequence count that the
+// game thread's reads retry on, so the callback never waits for a reader.
 class DevicePlaybackClock {
  public:
   DevicePlaybackClock(int sampleRate, int latencyFrames);
@@ -26,12 +27,12 @@ class DevicePlaybackClock {
 
  private:
   const int sampleRate_;
-  mutable std::mutex mutex_;
-  int latencyFrames_;
-  bool stamped_ = false;
-  double stampSeconds_ = 0.0;
-  std::int64_t renderedTotal_ = 0;
-  int bufferFrames_ = 0;
+  std::atomic<int> latencyFrames_;
+  // Odd while a stamp is being written; 0 before the first.
+  std::atomic<std::uint64_t> sequence_{0};
+  std::atomic<double> stampSeconds_{0.0};
+  std::atomic<std::int64_t> renderedTotal_{0};
+  std::atomic<int> bufferFrames_{0};
 };
 
 }  // namespace engine

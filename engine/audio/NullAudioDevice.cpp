@@ -13,7 +13,7 @@ constexpr int kChunkFrames = 512;
 
 bool NullAudioDevice::Start(AudioMixer& mixer, Logger& /*log*/) {
   mixer_ = &mixer;
-  buffer_.resize(kChunkFrames * 2);
+  if (sound_ == Sound::Mixed) buffer_.resize(kChunkFrames * 2);
   return true;
 }
 
@@ -30,6 +30,15 @@ void NullAudioDevice::AdvanceTo(double gameSeconds) {
   }
   const auto target =
       static_cast<std::int64_t>(std::llround((gameSeconds - origin_) * sampleRate_));
+  if (sound_ == Sound::Timed) {
+    // Voices end on the frame their clip runs out whatever the step, so one step will do.
+    while (rendered_ < target) {
+      const auto n = static_cast<int>(std::min<std::int64_t>(1 << 20, target - rendered_));
+      mixer_->Advance(n);
+      rendered_ += n;
+    }
+    return;
+  }
   while (rendered_ < target) {
     const auto n = static_cast<int>(std::min<std::int64_t>(kChunkFrames, target - rendered_));
     mixer_->Render(buffer_.data(), n);

@@ -6,15 +6,6 @@
 
 namespace engine {
 
-namespace {
-float Hermite(float y0, float y1, float y2, float y3, float t) {
-  const float c1 = 0.5f * (y2 - y0);
-  const float c2 = y0 - 2.5f * y1 + 2.0f * y2 - 0.5f * y3;
-  const float c3 = 0.5f * (y3 - y0) + 1.5f * (y1 - y2);
-  return ((c3 * t + c2) * t + c1) * t + y1;
-}
-}  // namespace
-
 std::vector<float> ResampleStereo(std::span<const float> stereo, int fromRate, int toRate) {
   const auto inFrames = static_cast<std::int64_t>(stereo.size() / 2);
   if (fromRate == toRate || inFrames == 0 || fromRate <= 0 || toRate <= 0) {

@@ -1,6 +1,7 @@
 #include "audio/AudioGamePlay.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "audio/AudioClip.h"
@@ -36,6 +37,12 @@ void AudioGamePlay::PlayAudioGamePlay() {
 void AudioGamePlay::ResetAudioTime() {
   Log().Info("reset audio time");
   ForTracks(audioBeast, audioLyrics, [](engine::AudioSource& s) { s.SetTime(0.0f); });
+}
+
+void AudioGamePlay::PlayAudioGamePlayFromStart() {
+  Log().Info("reset audio time");
+  const std::array<engine::AudioSource*, 2> tracks{audioBeast, audioLyrics};
+  engine::AudioSource::PlayTogether(tracks, 0.0f);
 }
 
 void AudioGamePlay::StopAudioGamePlay() {

@@ -30,6 +30,9 @@ class AudioGamePlay : public engine::Singleton<AudioGamePlay> {
   // Paused tracks resume where they were; stopped ones start from their time.
   void PlayAudioGamePlay();
   void ResetAudioTime();
+  // Both tracks from 0 on the same sample, whether they were stopped, paused part way or
+  // playing: the start of a song.
+  void PlayAudioGamePlayFromStart();
   void StopAudioGamePlay();
   void PauseAudioGamePlay();
   // Only "missnote" exists: one of the miss sounds at random, cutting off the previous one.

@@ -5,9 +5,10 @@
 #include <string>
 
 #include "assets/AssetDatabase.h"
+#include "audio/AudioClip.h"
 #include "audio/AudioGamePlay.h"
 #include "audio/AudioSystem.h"
-#include "audio/ClipLoad.h"
+#include "audio/TrackStream.h"
 #include "core/Engine.h"
 #include "core/Logger.h"
 
@@ -25,18 +26,22 @@ AudioGamePlay* Player(engine::Logger& log, const char* operation) {
 }  // namespace
 
 void AudioGameplayControll::PrepareTrack(Track& track, const std::string& path) {
-  if (track.path == path && (track.load != nullptr || path.empty())) return;
+  auto* audio = GetEngine().GetSystem<engine::AudioSystem>();
+  if (track.path == path && (track.clip != nullptr || path.empty())) {
+    // A replay: the decoder goes back to the start while the loading steps run.
+    if (track.clip != nullptr && audio != nullptr) audio->Mixer().Cue(track.clip, 0);
+    return;
+  }
   track.path = path;
-  track.load = nullptr;
+  track.clip = nullptr;
   if (path.empty()) return;
   auto* assets = GetEngine().GetSystem<engine::AssetDatabase>();
-  auto* audio = GetEngine().GetSystem<engine::AudioSystem>();
   if (assets == nullptr || audio == nullptr) {
     Log().Error("PrepareAudioGame: no asset database or audio system");
     return;
   }
   // A missing file is logged by the asset database; the track then keeps the clip it had.
-  if (const auto file = assets->ResolveFile(path)) track.load = audio->LoadClipAsync(*file);
+  if (const auto file = assets->ResolveFile(path)) track.clip = audio->OpenTrack(*file);
 }
 
 bool AudioGameplayControll::PrepareAudioGame(int i) {
@@ -60,7 +65,8 @@ bool AudioGameplayControll::PrepareAudioGame(int i) {
 bool AudioGameplayControll::IsAudioGameReady() const {
   if (!prepared_) return true;
   for (const Track* track : {&prepared_->beat, &prepared_->voice}) {
-    if (track->load != nullptr && !track->load->IsDone()) return false;
+    const engine::TrackStream* stream = track->clip ? track->clip->Streamed() : nullptr;
+    if (stream != nullptr && !stream->Ready()) return false;
   }
   return true;
 }
@@ -73,13 +79,8 @@ void AudioGameplayControll::PlayAudioGame(int i) {
                   " was not prepared while loading; reading it now");
     if (!PrepareAudioGame(i)) return;
   }
-  auto take = [this](Track& track) {
-    return track.load != nullptr ? track.load->Take(Log()) : nullptr;
-  };
-  player->ChangeAudioClip(take(prepared_->beat), take(prepared_->voice));
-  // Playing first resumes tracks paused part way; the reset then puts both back at 0 together.
-  player->PlayAudioGamePlay();
-  player->ResetAudioTime();
+  player->ChangeAudioClip(prepared_->beat.clip, prepared_->voice.clip);
+  player->PlayAudioGamePlayFromStart();
 }
 
 void AudioGameplayControll::PauseAudioGame() {

@@ -133,3 +133,31 @@ TEST(Resampler, KeepsASineAndItsLengthAcrossRates) {
     EXPECT_LT(worst, 1e-3f);
   }
 }
+
+// The headless runner's device only times its sound: a file is read for its length, which is
+// the decoded clip's to the frame (also through the rate conversion), nothing is decoded, and a
+// source ends exactly when the decoded clip would have.
+TEST_F(AudioClipTest, HeadlessClipsAreTimedFromTheHeaderToTheFrameAndEndOnTime) {
+  engine::Engine headless;
+  headless.Log().SetEcho(false);
+  auto& timed = headless.AddSystem<engine::AudioSystem>(
+      headless, std::make_unique<engine::NullAudioDevice>());
+  const auto mono = Sine(44100, 0.73f, 440.0f, 0.5f);
+  const fs::path path = dir.Path() / "tone.ogg";
+  ASSERT_TRUE(WriteMono(path, SF_FORMAT_OGG | SF_FORMAT_VORBIS, 44100, mono));
+  const auto decoded = audio->LoadClip(path);
+  for (const auto& clip : {timed.LoadClip(path), timed.OpenTrack(path)}) {
+    EXPECT_TRUE(clip->Samples().empty()) << "the headless device decoded a file";
+    EXPECT_EQ(clip->Streamed(), nullptr);
+    EXPECT_EQ(clip->Frames(), decoded->Frames());
+  }
+  auto& source = headless.CreateObject("Beat").AddComponent<engine::AudioSource>();
+  source.SetClip(timed.LoadClip(path));
+  source.Play();
+  const double started = headless.GetTime().timeExact;
+  while (source.IsPlaying()) headless.Step(0.001f);
+  const auto& journal = timed.HeadlessDevice()->Journal();
+  ASSERT_EQ(journal.back().kind, engine::AudioEventKind::End);
+  EXPECT_NEAR(headless.GetTime().timeExact - started, decoded->Length(), 0.0011);
+  EXPECT_TRUE(timed.HeadlessDevice()->Captured().empty());
+}

@@ -13,7 +13,8 @@
 #include "core/Engine.h"
 #include "core/GameObject.h"
 
-// A headless engine with an audio system on the null device (48 kHz) and a captured log.
+// A headless engine with an audio system on the null device (48 kHz) that decodes and mixes, so
+// tests can listen to what it rendered, and a captured log.
 class AudioFixture : public ::testing::Test {
  protected:
   static constexpr int kRate = 48000;
@@ -22,7 +23,8 @@ class AudioFixture : public ::testing::Test {
     engine.Log().SetEcho(false);
     engine.Log().StartCapture();
     audio = &engine.AddSystem<engine::AudioSystem>(
-        engine, std::make_unique<engine::NullAudioDevice>(kRate));
+        engine,
+        std::make_unique<engine::NullAudioDevice>(kRate, engine::NullAudioDevice::Sound::Mixed));
     device = audio->HeadlessDevice();
   }
 

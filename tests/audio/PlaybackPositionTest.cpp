@@ -1,13 +1,10 @@
-// What the listener hears: the device clock a pulling device stamps, a source's heard time on
-// the mixer's timeline, and clips decoded off the game thread.
+// What the listener hears: the device clock a pulling device stamps and a source's heard time on
+// the mixer's timeline.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <vector>
 
 #include "AudioFixture.h"
-#include "WavFile.h"
-#include "audio/ClipLoad.h"
 #include "audio/DevicePlaybackClock.h"
 
 namespace {
@@ -51,30 +48,6 @@ TEST_F(HeardTimeTest, OnTheHeadlessDeviceASourceIsHeardWhereItPlaysAndOnlyWhileP
   EXPECT_NEAR(*source.HeardTime(), 1.25, 1e-6) << "a resumed source goes on where it was heard";
   source.SetTime(3.0f);
   EXPECT_NEAR(*source.HeardTime(), 3.0, 1e-6);
-}
-
-TEST(ClipLoadTest, AWorkerDecodesTheFileAndItsErrorsReachTheLogWhenTaken) {
-  const auto folder = std::filesystem::temp_directory_path() / "singback-clipload";
-  std::filesystem::create_directories(folder);
-  WriteSilentWav(folder / "beat.wav", 2.0f, kRate);
-  engine::Logger log;
-  log.SetEcho(false);
-  log.StartCapture();
-
-  const auto good = engine::ClipLoad::Start(folder / "beat.wav", kRate);
-  const auto missing = engine::ClipLoad::Start(folder / "none.wav", kRate);
-  const auto clip = good->Take(log);  // waits for the worker
-  EXPECT_TRUE(good->IsDone());
-  ASSERT_NE(clip, nullptr);
-  EXPECT_NEAR(clip->Length(), 2.0f, 1e-4f);
-  EXPECT_EQ(good->Take(log), clip);
-  EXPECT_TRUE(log.Captured().empty());
-
-  EXPECT_TRUE(missing->Take(log)->IsEmpty());
-  missing->Take(log);
-  EXPECT_EQ(log.CountCapturedContaining(engine::LogLevel::Error, "none.wav"), 1)
-      << "the decoder's error is written once, on the game thread";
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

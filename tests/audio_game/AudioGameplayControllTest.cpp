@@ -79,14 +79,14 @@ TEST_F(AudioGameplayControllTest, TracksStartTogetherFromZeroAlsoAfterAPausePart
 TEST_F(AudioGameplayControllTest, PreparedTracksStartWithoutDecodingAndUnpreparedOnesWarn) {
   ASSERT_TRUE(control->PrepareAudioGame(0));
   EXPECT_TRUE(control->IsAudioGameReady());
-  const int decoded = audio->ClipsDecoded();
+  const int decoded = audio->ClipsLoaded();
   EXPECT_EQ(player->audioBeast->Clip(), nullptr) << "preparing must not touch the tracks";
   control->PlayAudioGame(0);
   ExpectTracksAt(0.0f);
   EXPECT_EQ(player->audioBeast->Clip()->Name(), "beat");
   ASSERT_TRUE(control->PrepareAudioGame(0));
   control->PlayAudioGame(0);
-  EXPECT_EQ(audio->ClipsDecoded(), decoded);
+  EXPECT_EQ(audio->ClipsLoaded(), decoded);
   EXPECT_EQ(engine.Log().CountCapturedContaining(engine::LogLevel::Warning, "not prepared"), 0);
 
   WriteWav("songs/other/beat.wav", 3.0f);
@@ -95,7 +95,7 @@ TEST_F(AudioGameplayControllTest, PreparedTracksStartWithoutDecodingAndUnprepare
   };
   control->PlayAudioGame(1);
   EXPECT_NEAR(player->audioBeast->Clip()->Length(), 3.0f, 1e-3f);
-  EXPECT_EQ(audio->ClipsDecoded(), decoded + 1) << "only the new file decodes";
+  EXPECT_EQ(audio->ClipsLoaded(), decoded + 1) << "only the new file decodes";
   EXPECT_EQ(engine.Log().CountCapturedContaining(engine::LogLevel::Warning, "not prepared"), 1);
 }
 

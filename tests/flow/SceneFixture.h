@@ -47,11 +47,12 @@ inline std::string Chart(const std::string& notes) {
 
 class SceneFixture : public ::testing::Test {
  protected:
-  SceneFixture() {
+  // No device: the headless runner's, which only times the sound.
+  explicit SceneFixture(std::unique_ptr<engine::AudioDevice> audioDevice = nullptr) {
     engine.Log().SetEcho(false);
     engine.Log().StartCapture();
     engine.Rng().Seed(3);
-    game::GameSystems::SetUp(engine, {SINGBACK_CONTENT_DIR, nullptr, nullptr, {}});
+    game::GameSystems::SetUp(engine, {SINGBACK_CONTENT_DIR, nullptr, std::move(audioDevice), {}});
     store = &engine.GetSystem<engine::PlayerPrefs>()->Store();
     store->SetInt("firsttime", 1);  // a later launch: the home screen, not the first song
     device = engine.GetSystem<engine::AudioSystem>()->HeadlessDevice();

@@ -137,18 +137,18 @@ TEST_F(LoadingChainTest, TheTracksDecodeWhileLoadingAndTheSongStartsWithoutReadi
     }
     ADD_FAILURE() << "the match never started";
   };
-  const int decodedAtHome = audio->ClipsDecoded();
+  const int decodedAtHome = audio->ClipsLoaded();
   scene.router->ActiveGamePlayUI();
   playToTheStart();
   EXPECT_EQ(reads, 1);
-  EXPECT_EQ(audio->ClipsDecoded() - decodedAtHome, 2) << "both tracks decode while loading";
+  EXPECT_EQ(audio->ClipsLoaded() - decodedAtHome, 2) << "both tracks decode while loading";
   EXPECT_FALSE(beat.IsPlaying());
 
-  const int decodedAtStart = audio->ClipsDecoded();
+  const int decodedAtStart = audio->ClipsLoaded();
   engine.StepSeconds(2.5f, 1.0f / 60.0f);
   ASSERT_TRUE(beat.IsPlaying()) << "the song did not start";
   EXPECT_EQ(reads, 1);
-  EXPECT_EQ(audio->ClipsDecoded(), decodedAtStart);
+  EXPECT_EQ(audio->ClipsLoaded(), decodedAtStart);
   EXPECT_EQ(engine.Log().CountCapturedContaining(engine::LogLevel::Warning, "not prepared"), 0);
 
   scene.driver->Replay();
@@ -156,5 +156,5 @@ TEST_F(LoadingChainTest, TheTracksDecodeWhileLoadingAndTheSongStartsWithoutReadi
   engine.StepSeconds(2.5f, 1.0f / 60.0f);
   EXPECT_TRUE(beat.IsPlaying());
   EXPECT_EQ(reads, 2);
-  EXPECT_EQ(audio->ClipsDecoded(), decodedAtStart) << "a replay decoded its tracks again";
+  EXPECT_EQ(audio->ClipsLoaded(), decodedAtStart) << "a replay decoded its tracks again";
 }

@@ -23,6 +23,10 @@ using engine::KeyCode;
 
 class SettingsSceneTest : public SceneFixture {
  protected:
+  // A device that mixes: the volume tests listen to the interface sounds.
+  SettingsSceneTest()
+      : SceneFixture(std::make_unique<engine::NullAudioDevice>(
+            48000, engine::NullAudioDevice::Sound::Mixed)) {}
   game::UISettingControll& Settings() const {
     return *scene.router->SettingUI->GetComponent<game::UISettingControll>();
   }
