@@ -184,6 +184,7 @@ void SdlWindow::RenderFrame() {
   drawer_->DrawScene(engine_);
   SaveRequestedScreenshot();
   SDL_RenderPresent(renderer_.get());
+  input_.OpenControllers();
   // Focus may have moved to or from a text field during the frame.
   SyncTextInput();
 }

@@ -41,7 +41,8 @@ class SdlWindow {
 
   // Handles every waiting event.
   void PumpEvents();
-  // Draws the scene, saves any screenshot asked for, and presents.
+  // Draws the scene, saves any screenshot asked for, and presents. Game controllers open
+  // right after the first frame is shown, so that finding them does not delay it.
   void RenderFrame();
   // Draws the scene and saves it before presenting; false (logged) when it failed.
   bool SaveScreenshot(const std::filesystem::path& file);
