@@ -4,10 +4,12 @@
 #include <ctime>
 #include <system_error>
 
+#include "camera/Camera.h"
 #include "core/Engine.h"
 #include "sdl_video/AppState.h"
 #include "sdl_video/ImagePixels.h"
 #include "sdl_video/Screenshot.h"
+#include "ui/DrawListBuilder.h"
 #include "ui/PointerInput.h"
 
 namespace engine {
@@ -153,6 +155,11 @@ void SdlWindow::Handle(const SDL_Event& event) {
 }
 
 void SdlWindow::HandleWindowEvent(const SDL_WindowEvent& event) {
+  // What was on screen must be drawn again.
+  if (event.event == SDL_WINDOWEVENT_EXPOSED || event.event == SDL_WINDOWEVENT_SHOWN ||
+      event.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.event == SDL_WINDOWEVENT_RESTORED) {
+    shown_.Forget();
+  }
   switch (event.event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
     case SDL_WINDOWEVENT_MINIMIZED:
@@ -181,9 +188,17 @@ void SdlWindow::SyncTextInput() {
 }
 
 void SdlWindow::RenderFrame() {
-  drawer_->DrawScene(engine_);
-  SaveRequestedScreenshot();
-  SDL_RenderPresent(renderer_.get());
+  DrawListBuilder::Build(engine_, next_);
+  const Camera* camera = Camera::Main(engine_);
+  const WorldView world = camera != nullptr ? WorldView(*camera) : WorldView();
+  const Letterbox box = drawer_->OutputLetterbox();
+  if (screenshotRequested_ || !shown_.Shows(next_, world, box)) {
+    drawer_->Draw(next_, world);
+    SaveRequestedScreenshot();
+    SDL_RenderPresent(renderer_.get());
+    shown_.Presented(next_, world, box);
+    ++framesPresented_;
+  }
   input_.OpenControllers();
   // Focus may have moved to or from a text field during the frame.
   SyncTextInput();
