@@ -134,16 +134,16 @@ def main():
                 for name, _ in builds:
                     print(f"{driver:9s} launch to first frame, {label:16s} {name:10s} "
                           f"{fmt(times[name])} ms", flush=True)
-            windows = [(1.0, 6.0), (10.0, 18.0)]
+            windows = [(1.0, 6.0), (16.0, 24.0)]
             cpu = {name: [[], []] for name, _ in builds}
             for _ in range(args.idle_runs):
-                for name, values in idle_cpu(builds, folders, env, windows, 18.5).items():
+                for name, values in idle_cpu(builds, folders, env, windows, 24.5).items():
                     for i, v in enumerate(values):
                         cpu[name][i].append(v)
             for name, _ in builds:
                 print(f"{driver:9s} idle CPU, start-up scene (1-6 s)  {name:10s} "
                       f"{fmt(cpu[name][0])} % of a core", flush=True)
-                print(f"{driver:9s} idle CPU, home screen (10-18 s)   {name:10s} "
+                print(f"{driver:9s} idle CPU, home screen (16-24 s)   {name:10s} "
                       f"{fmt(cpu[name][1])} % of a core", flush=True)
     finally:
         shutil.rmtree(work, ignore_errors=True)
