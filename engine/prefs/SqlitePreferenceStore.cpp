@@ -190,7 +190,10 @@ bool SqlitePreferenceStore::PrepareStatements(std::string& error) {
   commit_ = sqlite::Prepare(db, "COMMIT", error);
   rollback_ = sqlite::Prepare(db, "ROLLBACK", error);
   version_ = sqlite::Prepare(db, "PRAGMA data_version", error);
-  return select_ && selectAll_ && upsert_ && erase_ && begin_ && commit_ && rollback_ && version_;
+  if (!(select_ && selectAll_ && upsert_ && erase_ && begin_ && commit_ && rollback_ && version_))
+    return false;
+  Revalidate();  // the version the cache starts from
+  return true;
 }
 
 std::string SqlitePreferenceStore::CheckIntegrity() const {
