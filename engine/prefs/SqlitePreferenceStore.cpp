@@ -257,16 +257,7 @@ bool SqlitePreferenceStore::Commit(std::span<const PrefWrite> writes) {
     cache_.clear();
     return false;
   }
-  for (const PrefWrite& write : writes) {
-    StoredPref stored;
-    if (const auto* integer = std::get_if<std::int32_t>(&write.value)) {
-      stored.integer = *integer;
-    } else {
-      stored.kind = PrefKind::Text;
-      stored.text = std::get<std::string_view>(write.value);
-    }
-    Remember(write.key, std::move(stored));
-  }
+  for (const PrefWrite& write : writes) Remember(write.key, StoredValueOf(write));
   return true;
 }
 
