@@ -54,6 +54,11 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(Engine& engine, const WindowSettings&
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
+  // The software renderer draws into the window's own surface. Left to itself, SDL first makes
+  // a throwaway OpenGL context to decide whether to put a texture behind that surface, which
+  // costs a launch a tenth of a second; the surface presents as well without. The environment
+  // still has the last word.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   bool vsync = true;
   sdl::Renderer renderer(
       SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
