@@ -160,7 +160,7 @@ void FullScreenAd(engine::Engine& engine, engine::GameObject& canvas, const Art&
   auto* assets = art.assets;
   if (audio != nullptr && assets != nullptr) {
     if (const auto file = assets->ResolveFile("sounds/promo.ogg"))
-      promo.loopLoad = audio->LoadClipAsync(*file);
+      promo.loop = audio->LoadClip(*file);
   }
   promo.sound = &panel.CreateChild("PromoSound").AddComponent<engine::AudioSource>();
   promo.music = [] {

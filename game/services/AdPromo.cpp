@@ -5,7 +5,6 @@
 #include <numbers>
 
 #include "audio/AudioSource.h"
-#include "audio/ClipLoad.h"
 #include "core/GameObject.h"
 #include "core/Time.h"
 #include "services/AdOverlay.h"
@@ -52,10 +51,6 @@ void AdPromo::Play(const engine::AdOverlay& ad) {
       ducked_.emplace_back(source, source->Volume());
       source->SetVolume(source->Volume() * duckVolume);
     }
-  }
-  if (loop == nullptr && loopLoad != nullptr) {
-    loop = loopLoad->Take(Log());
-    loopLoad.reset();
   }
   if (sound != nullptr && loop != nullptr) {
     sound->SetClip(loop);

@@ -12,7 +12,6 @@
 namespace engine {
 class AdOverlay;
 class AudioClip;
-class ClipLoad;
 class AudioSource;
 class GameObject;
 class Image;
@@ -50,9 +49,6 @@ class AdPromo : public engine::Component {
 
   engine::AudioSource* sound = nullptr;
   std::shared_ptr<const engine::AudioClip> loop;
-  // The loop while it decodes (the overlay is built before the game's first frame, which need
-  // not wait for it); taken into `loop` at the first show.
-  std::shared_ptr<engine::ClipLoad> loopLoad;
   float duckVolume = 0.2f;
   // The game's music sources to duck, asked at each show (the match's tracks come and go).
   std::function<std::vector<engine::AudioSource*>()> music;
