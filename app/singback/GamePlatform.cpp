@@ -59,13 +59,18 @@ int GamePlatform::Run(const LaunchOptions& options) {
   engine.AddSystem<engine::AppState>();
   game::GameSystemsConfig systems;
   systems.contentRoot = *contentRoot;
-  auto prefs = engine::SqlitePreferenceStore::Open(data.Path(), log);
+  // The store is checked before the game reads it; a window takes its backup copy after the
+  // first frame, as it opens the sound device then (WindowLoop).
+  engine::SqlitePreferenceStore::Options storeOptions;
+  storeOptions.backup = options.headless;
+  auto prefs = engine::SqlitePreferenceStore::Open(data.Path(), log, storeOptions);
   const std::string storeNotice = prefs->NotKeptReason();
   systems.store = std::move(prefs);
   if (options.headless) {
     systems.audioDevice = std::make_unique<engine::NullAudioDevice>();
   } else {
     systems.audioDevice = std::make_unique<engine::SdlAudioDevice>();
+    systems.startAudioDevice = false;
   }
   systems.dataFolder = data.Path();
   game::GameSystems::SetUp(engine, std::move(systems));

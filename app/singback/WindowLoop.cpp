@@ -1,5 +1,6 @@
 // The windowed half of GamePlatform: the real SDL loop, paced by vsync and the game's target
-// frame rate.
+// frame rate. The first frame is shown before the slow parts of a start (the sound device, the
+// store's backup copy, the game controllers), which follow right after it, before the second.
 #include <SDL.h>
 
 #include <algorithm>
@@ -11,8 +12,11 @@
 #include "RunSchedule.h"
 #include "RunSession.h"
 #include "SdlScriptInput.h"
+#include "audio/AudioSystem.h"
 #include "core/Engine.h"
 #include "match/UIGameplayControll.h"
+#include "prefs/PlayerPrefs.h"
+#include "prefs/SqlitePreferenceStore.h"
 #include "sdl_video/AppState.h"
 #include "sdl_video/FramePacer.h"
 #include "sdl_video/SdlWindow.h"
@@ -27,6 +31,16 @@ constexpr float kLongestFrame = 1.0f / 3.0f;
 std::int64_t NowMicros() {
   return static_cast<std::int64_t>(SDL_GetPerformanceCounter() * 1'000'000.0 /
                                    static_cast<double>(SDL_GetPerformanceFrequency()));
+}
+
+// What the first frame did not wait for. Nothing has played yet: the first sounds and the
+// match clock start with the device open, as they would have without the wait.
+void FinishStarting(engine::Engine& engine) {
+  if (auto* audio = engine.GetSystem<engine::AudioSystem>()) audio->StartDevice();
+  if (auto* prefs = engine.GetSystem<engine::PlayerPrefs>()) {
+    if (auto* store = dynamic_cast<engine::SqlitePreferenceStore*>(&prefs->Store()))
+      store->BackUp();
+  }
 }
 }  // namespace
 
@@ -52,6 +66,7 @@ int GamePlatform::RunWindowed(engine::Engine& engine, const LaunchOptions& optio
   RunSchedule schedule(options);
   engine::FramePacer pacer;
   bool picturesFailed = false;
+  bool started = false;
   std::int64_t last = NowMicros();
   while (!app.QuitRequested()) {
     const std::int64_t wait = pacer.WaitMicros(NowMicros(), engine.GetTime().targetFrameRate);
@@ -82,6 +97,10 @@ int GamePlatform::RunWindowed(engine::Engine& engine, const LaunchOptions& optio
       }
     }
     window->RenderFrame();
+    if (!started) {
+      started = true;
+      FinishStarting(engine);
+    }
     if (asks.stop || schedule.QuitDue(clock) || over) break;
   }
   const int status = session->Finish(picturesFailed);

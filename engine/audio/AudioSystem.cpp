@@ -16,10 +16,17 @@ namespace {
 constexpr int kFallbackRate = 48000;
 }  // namespace
 
-AudioSystem::AudioSystem(Engine& engine, std::unique_ptr<AudioDevice> device)
+AudioSystem::AudioSystem(Engine& engine, std::unique_ptr<AudioDevice> device, bool startDevice)
     : engine_(engine),
       mixer_(device ? device->SampleRate() : kFallbackRate),
       device_(std::move(device)) {
+  // Without a device there is nothing to wait for: the null device takes its place at once.
+  if (startDevice || !device_) StartDevice();
+}
+
+void AudioSystem::StartDevice() {
+  if (deviceStarted_) return;
+  deviceStarted_ = true;
   if (!device_ || !device_->Start(mixer_, engine_.Log())) {
     engine_.Log().Error("The sound device could not start: the game goes on without sound");
     device_ = std::make_unique<NullAudioDevice>(mixer_.SampleRate());

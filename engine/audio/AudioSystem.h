@@ -46,7 +46,10 @@ class NullAudioDevice;
 // without sound and source time still advances.
 class AudioSystem : public EngineSystem {
  public:
-  AudioSystem(Engine& engine, std::unique_ptr<AudioDevice> device);
+  // With `startDevice` false the device stays closed until StartDevice(): a window shows its
+  // first frame before opening the sound card, which can take a tenth of a second to answer.
+  // Sources may be set up meanwhile; nothing is heard, and no source time passes, until then.
+  AudioSystem(Engine& engine, std::unique_ptr<AudioDevice> device, bool startDevice = true);
   ~AudioSystem() override;
   AudioSystem(const AudioSystem&) = delete;
   AudioSystem& operator=(const AudioSystem&) = delete;
@@ -76,6 +79,10 @@ class AudioSystem : public EngineSystem {
   // The headless device (its journal and captured samples), or nullptr with a real device.
   NullAudioDevice* HeadlessDevice() const;
 
+  // Opens the device if it is not open yet (the null device when it cannot start).
+  void StartDevice();
+  bool DeviceStarted() const { return deviceStarted_; }
+
   // Brings the device up to the game clock and reports clips that ran out.
   void Sync();
   // Sync, and a logged warning for every streamed track that ran dry since the last frame.
@@ -96,6 +103,7 @@ class AudioSystem : public EngineSystem {
   std::vector<AudioMixer::VoiceId> ended_;
   std::shared_ptr<const int> life_ = std::make_shared<const int>(0);
   int clipsLoaded_ = 0;
+  bool deviceStarted_ = false;
 };
 
 }  // namespace engine

@@ -12,14 +12,7 @@ std::optional<StoredPref> MemoryPreferenceStore::Load(std::string_view key) cons
 
 bool MemoryPreferenceStore::Commit(std::span<const PrefWrite> writes) {
   for (const PrefWrite& write : writes) {
-    StoredPref value;
-    if (const auto* integer = std::get_if<std::int32_t>(&write.value)) {
-      value.integer = *integer;
-    } else {
-      value.kind = PrefKind::Text;
-      value.text = std::get<std::string_view>(write.value);
-    }
-    values_.insert_or_assign(std::string(write.key), std::move(value));
+    values_.insert_or_assign(std::string(write.key), StoredValueOf(write));
   }
   return true;
 }

@@ -4,6 +4,8 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <system_error>
 
 namespace engine::sqlite {
@@ -104,6 +106,12 @@ bool CopyDatabase(sqlite3* source, const std::filesystem::path& target, std::str
   {
     Database copy = Open(partial, false, error);
     if (!copy) return false;
+    // The half-made copy is worth nothing until renamed, so it needs no journal and no flush
+    // of its own: one flush of the finished file below, before the rename, is enough.
+    if (!Execute(copy.get(), "PRAGMA synchronous=OFF", error) ||
+        !Execute(copy.get(), "PRAGMA journal_mode=MEMORY", error)) {
+      return false;
+    }
     sqlite3_backup* backup = sqlite3_backup_init(copy.get(), "main", source, "main");
     if (!backup) {
       error = sqlite3_errmsg(copy.get());
@@ -119,12 +127,95 @@ bool CopyDatabase(sqlite3* source, const std::filesystem::path& target, std::str
     std::string mode;
     if (!PragmaText(copy.get(), "PRAGMA journal_mode=DELETE", mode, error)) return false;
   }
+  if (!SyncFile(partial, error)) return false;
   std::filesystem::rename(partial, target, ec);
   if (ec) {
     error = ec.message();
     return false;
   }
   SyncFolder(target.parent_path());
+  return true;
+}
+
+namespace {
+
+bool SameValue(sqlite3_stmt* a, sqlite3_stmt* b, int column) {
+  const int type = sqlite3_column_type(a, column);
+  if (type != sqlite3_column_type(b, column)) return false;
+  switch (type) {
+    case SQLITE_NULL:
+      return true;
+    case SQLITE_INTEGER:
+      return sqlite3_column_int64(a, column) == sqlite3_column_int64(b, column);
+    case SQLITE_FLOAT: {
+      const double x = sqlite3_column_double(a, column);
+      const double y = sqlite3_column_double(b, column);
+      return std::memcmp(&x, &y, sizeof x) == 0;
+    }
+    default: {
+      const void* x = sqlite3_column_blob(a, column);
+      const void* y = sqlite3_column_blob(b, column);
+      const int size = sqlite3_column_bytes(a, column);
+      return size == sqlite3_column_bytes(b, column) && (size == 0 || std::memcmp(x, y, size) == 0);
+    }
+  }
+}
+
+// Both queries give the same rows in the same order, value for value and type for type.
+bool SameRows(sqlite3* a, sqlite3* b, const std::string& sql) {
+  std::string error;
+  Statement x = Prepare(a, sql, error);
+  Statement y = Prepare(b, sql, error);
+  if (!x || !y) return false;
+  for (;;) {
+    const int rx = sqlite3_step(x.get());
+    const int ry = sqlite3_step(y.get());
+    if (rx != ry) return false;
+    if (rx == SQLITE_DONE) return true;
+    if (rx != SQLITE_ROW) return false;
+    const int columns = sqlite3_column_count(x.get());
+    if (columns != sqlite3_column_count(y.get())) return false;
+    for (int c = 0; c < columns; ++c) {
+      if (!SameValue(x.get(), y.get(), c)) return false;
+    }
+  }
+}
+
+std::string Quoted(std::string_view name) {
+  std::string quoted = "\"";
+  for (const char c : name) {
+    quoted += c;
+    if (c == '"') quoted += '"';
+  }
+  return quoted + "\"";
+}
+
+}  // namespace
+
+bool SameContent(sqlite3* a, sqlite3* b) {
+  const std::string schema =
+      "SELECT type, name, tbl_name, sql FROM sqlite_schema ORDER BY type, name";
+  if (!SameRows(a, b, schema)) return false;
+  std::string error;
+  Statement tables = Prepare(a, "SELECT name FROM sqlite_schema WHERE type = 'table'", error);
+  if (!tables) return false;
+  int rc;
+  while ((rc = sqlite3_step(tables.get())) == SQLITE_ROW) {
+    const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(tables.get(), 0));
+    // Equal schemas scan their tables in the same key order.
+    if (name == nullptr || !SameRows(a, b, "SELECT * FROM " + Quoted(name))) return false;
+  }
+  return rc == SQLITE_DONE;
+}
+
+bool SyncFile(const std::filesystem::path& file, std::string& error) {
+  const int fd = ::open(file.c_str(), O_RDWR);
+  if (fd < 0 || ::fsync(fd) != 0) {
+    error = "cannot flush " + file.string() + " to disk: " + std::strerror(errno);
+    if (fd >= 0) ::close(fd);
+    return false;
+  }
+  ::close(fd);
   return true;
 }
 

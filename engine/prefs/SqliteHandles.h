@@ -37,6 +37,11 @@ std::string QuickCheck(sqlite3* db);
 // backup API. The copy is written beside `target` and renamed over it only once complete, so a
 // crash never leaves a half-written `target`.
 bool CopyDatabase(sqlite3* source, const std::filesystem::path& target, std::string& error);
+// Whether the two databases hold the same tables with the same rows, value for value (the
+// bytes of their files may still differ). False whenever either cannot be read.
+bool SameContent(sqlite3* a, sqlite3* b);
+// Writes what the system holds of `file` to the disk; false, saying why, when it cannot.
+bool SyncFile(const std::filesystem::path& file, std::string& error);
 // Makes a rename or a newly created file in `folder` survive a power cut.
 void SyncFolder(const std::filesystem::path& folder);
 // Binding text with its byte length keeps empty strings, quotes and embedded zero bytes intact.

@@ -90,10 +90,20 @@ std::string SqlitePreferenceStore::Unreachable(const fs::path& folder, const fs:
 
 std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::path& folder,
                                                                    Logger& log, Options options) {
-  auto store = std::make_unique<SqlitePreferenceStore>(log);
+  if (!options.now) options.now = [] { return std::chrono::system_clock::now(); };
+  if (!options.steadyNow) options.steadyNow = [] { return std::chrono::steady_clock::now(); };
+  auto fresh = [&log, &options] {
+    auto store = std::make_unique<SqlitePreferenceStore>(log);
+    store->now_ = options.now;
+    store->busyTimeoutMs_ = options.busyTimeoutMs;
+    store->recheckEvery_ = options.recheckEvery;
+    store->steadyNow_ = options.steadyNow;
+    return store;
+  };
+  auto store = fresh();
   const fs::path file = folder / kFileName;
   bool healthy = false;
-  StoreRecovery recovery(file, log, std::move(options.now), options.busyTimeoutMs);
+  StoreRecovery recovery(file, log, options.now, options.busyTimeoutMs);
   std::string problem = Unreachable(folder, file);
   std::error_code ec;
   if (problem.empty() && !fs::exists(file, ec)) {
@@ -112,12 +122,13 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::pat
   }
 
   if (problem.empty() && store->Connect(file, options.busyTimeoutMs, problem)) {
-    if (healthy && options.backup) recovery.Backup(store->db_.get());
+    store->backupDue_ = healthy;
+    if (options.backup) store->BackUp();
     return store;
   }
   log.Error("Cannot use the preference store " + file.string() + " (" + problem +
             "); this session's progress will not be kept");
-  store = std::make_unique<SqlitePreferenceStore>(log);
+  store = fresh();
   store->notKept_ = problem;
   std::string error;
   if (!store->ConnectInMemory(error)) {
@@ -178,7 +189,11 @@ bool SqlitePreferenceStore::PrepareStatements(std::string& error) {
   begin_ = sqlite::Prepare(db, "BEGIN IMMEDIATE", error);
   commit_ = sqlite::Prepare(db, "COMMIT", error);
   rollback_ = sqlite::Prepare(db, "ROLLBACK", error);
-  return select_ && selectAll_ && upsert_ && erase_ && begin_ && commit_ && rollback_;
+  version_ = sqlite::Prepare(db, "PRAGMA data_version", error);
+  if (!(select_ && selectAll_ && upsert_ && erase_ && begin_ && commit_ && rollback_ && version_))
+    return false;
+  Revalidate();  // the version the cache starts from
+  return true;
 }
 
 std::string SqlitePreferenceStore::CheckIntegrity() const {
@@ -186,18 +201,45 @@ std::string SqlitePreferenceStore::CheckIntegrity() const {
   return sqlite::QuickCheck(db_.get());
 }
 
+void SqlitePreferenceStore::BackUp() {
+  if (!backupDue_ || !IsPersistent()) return;
+  backupDue_ = false;
+  StoreRecovery(file_, Log(), now_, busyTimeoutMs_).Backup(db_.get());
+}
+
+void SqlitePreferenceStore::Revalidate() const {
+  const auto now = steadyNow_ ? steadyNow_() : std::chrono::steady_clock::now();
+  if (seenVersion_ >= 0 && now - checkedAt_ < recheckEvery_) return;
+  checkedAt_ = now;
+  sqlite3_stmt* statement = version_.get();
+  ResetOnExit reset(statement);
+  // Unreadable: nothing cached can be trusted, and the next read looks again.
+  const std::int64_t version =
+      sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int64(statement, 0) : -1;
+  if (version != seenVersion_ || version < 0) cache_.clear();
+  seenVersion_ = version;
+}
+
 std::optional<StoredPref> SqlitePreferenceStore::Load(std::string_view key) const {
   if (!select_) return std::nullopt;
+  Revalidate();
+  if (const auto cached = cache_.find(key); cached != cache_.end()) return cached->second;
   sqlite3_stmt* statement = select_.get();
   ResetOnExit reset(statement);
   sqlite::BindText(statement, 1, key);
   const int rc = sqlite3_step(statement);
-  if (rc == SQLITE_ROW) return ColumnValue(statement, 0);
-  if (rc != SQLITE_DONE) {
+  std::optional<StoredPref> value;
+  if (rc == SQLITE_ROW) {
+    value = ColumnValue(statement, 0);
+  } else if (rc != SQLITE_DONE) {
     Log().Error("Cannot read preference \"" + std::string(key) +
                 "\": " + sqlite3_errmsg(db_.get()) + "; reading the default");
+    return value;  // not kept: the next read tries the file again
   }
-  return std::nullopt;
+  // The game's keys are a bounded set; this only guards against a caller inventing keys.
+  if (cache_.size() >= kCacheLimit) cache_.clear();
+  cache_.emplace(std::string(key), value);
+  return value;
 }
 
 bool SqlitePreferenceStore::Step(sqlite3_stmt* statement, std::string_view what,
@@ -211,6 +253,24 @@ bool SqlitePreferenceStore::Step(sqlite3_stmt* statement, std::string_view what,
 
 bool SqlitePreferenceStore::Commit(std::span<const PrefWrite> writes) {
   if (!upsert_) return false;
+  if (!Write(writes)) {
+    cache_.clear();
+    return false;
+  }
+  for (const PrefWrite& write : writes) Remember(write.key, StoredValueOf(write));
+  return true;
+}
+
+void SqlitePreferenceStore::Remember(std::string_view key, std::optional<StoredPref> value) {
+  if (auto cached = cache_.find(key); cached != cache_.end()) {
+    cached->second = std::move(value);
+    return;
+  }
+  if (cache_.size() >= kCacheLimit) cache_.clear();
+  cache_.emplace(std::string(key), std::move(value));
+}
+
+bool SqlitePreferenceStore::Write(std::span<const PrefWrite> writes) {
   const std::string_view firstKey = writes.empty() ? std::string_view() : writes.front().key;
   if (!Step(begin_.get(), "start saving", firstKey)) return false;
   for (const PrefWrite& write : writes) {
@@ -235,7 +295,12 @@ bool SqlitePreferenceStore::Commit(std::span<const PrefWrite> writes) {
 bool SqlitePreferenceStore::Erase(std::string_view key) {
   if (!erase_) return false;
   sqlite::BindText(erase_.get(), 1, key);
-  return Step(erase_.get(), "delete", key);
+  if (!Step(erase_.get(), "delete", key)) {
+    cache_.clear();
+    return false;
+  }
+  Remember(key, std::nullopt);
+  return true;
 }
 
 std::vector<PrefEntry> SqlitePreferenceStore::LoadAll() const {

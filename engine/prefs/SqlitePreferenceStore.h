@@ -1,7 +1,13 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "prefs/PreferenceStore.h"
 #include "prefs/SqliteHandles.h"
@@ -13,14 +19,27 @@ namespace engine {
 // synchronisation and one immediate transaction per write (or per batch), so a write that has
 // returned survives a crash of the game and a power cut. Keys and values are bound as
 // statement parameters with their byte lengths; no text is ever spliced into SQL.
+//
+// Reads come from a write-through cache of what this connection has read and written (absent
+// keys too). Another program writing the file (singback-prefs while the game runs) is noticed
+// through SQLite's data version, checked at most once per `recheckEvery`: a read sees such a
+// change no later than that after it was committed. A failed write empties the cache, so that
+// nothing is read back that the file does not hold.
 class SqlitePreferenceStore final : public PreferenceStore {
  public:
   static constexpr const char* kFileName = "prefs.sqlite3";
 
+  using SteadyClock = std::function<std::chrono::steady_clock::time_point()>;
+
   struct Options {
     StoreRecovery::Clock now;  // names moved-aside files; the system clock when empty
     int busyTimeoutMs = 5000;  // how long a write waits for another process holding the file
-    bool backup = true;        // copy a healthy file to the backups at open
+    // Copy a healthy file to the backups at open; when false, BackUp() does it later.
+    bool backup = true;
+    // How often reads look for other programs' writes; the steady clock when `steadyNow` is
+    // empty.
+    std::chrono::microseconds recheckEvery{1000};
+    SteadyClock steadyNow;
   };
 
   // Opens the store in `folder` (created if needed), checking and, where needed, recovering the
@@ -45,6 +64,10 @@ class SqlitePreferenceStore final : public PreferenceStore {
   const std::string& NotKeptReason() const { return notKept_; }
   // SQLite's quick check of the open database; empty when sound.
   std::string CheckIntegrity() const;
+  // Copies a file found healthy at open to the newest backup generation, unless the newest
+  // backup already holds the same; once per session, and only when the open did not (a window
+  // shows its first frame before paying for the copy). Does nothing for a store in memory.
+  void BackUp();
 
  protected:
   std::optional<StoredPref> Load(std::string_view key) const override;
@@ -59,9 +82,34 @@ class SqlitePreferenceStore final : public PreferenceStore {
   bool ConnectInMemory(std::string& error);
   bool PrepareStatements(std::string& error);
   bool Step(sqlite3_stmt* statement, std::string_view what, std::string_view key);
+  // One immediate transaction for the batch; the cache is left to the caller.
+  bool Write(std::span<const PrefWrite> writes);
+  // What `key` now holds, as this connection wrote it.
+  void Remember(std::string_view key, std::optional<StoredPref> value);
+  // Empties the cache when another connection has committed since the last look.
+  void Revalidate() const;
+
+  // Lookups by string_view without building a string.
+  struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const noexcept {
+      return std::hash<std::string_view>{}(key);
+    }
+  };
+  using Cache =
+      std::unordered_map<std::string, std::optional<StoredPref>, KeyHash, std::equal_to<>>;
+  static constexpr std::size_t kCacheLimit = 8192;
 
   std::filesystem::path file_;
   std::string notKept_;
+  bool backupDue_ = false;  // healthy at open and not backed up yet
+  StoreRecovery::Clock now_;
+  int busyTimeoutMs_ = 5000;
+  std::chrono::microseconds recheckEvery_{1000};
+  SteadyClock steadyNow_;
+  mutable Cache cache_;
+  mutable std::chrono::steady_clock::time_point checkedAt_{};
+  mutable std::int64_t seenVersion_ = -1;
   sqlite::Database db_;  // declared first: outlives the statements
   sqlite::Statement select_;
   sqlite::Statement selectAll_;
@@ -70,6 +118,7 @@ class SqlitePreferenceStore final : public PreferenceStore {
   sqlite::Statement begin_;
   sqlite::Statement commit_;
   sqlite::Statement rollback_;
+  sqlite::Statement version_;  // PRAGMA data_version
 };
 
 }  // namespace engine

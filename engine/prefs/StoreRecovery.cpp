@@ -146,6 +146,15 @@ fs::path StoreRecovery::BackupFile(int generation) const {
   return file;
 }
 
+bool StoreRecovery::NewestBackupHolds(sqlite3* db) const {
+  const fs::path newest = BackupFile(1);
+  std::error_code ec;
+  if (!fs::exists(newest, ec) || !Diagnose(newest, busyTimeoutMs_).Sound()) return false;
+  std::string error;
+  const sqlite::Database copy = sqlite::Open(newest, true, error);
+  return copy && sqlite::SameContent(db, copy.get());
+}
+
 std::optional<fs::path> StoreRecovery::MoveAside(std::string& error) {
   const std::string base = storeFile_.filename().string() + ".damaged-" + Stamp(now_());
   fs::path aside = storeFile_.parent_path() / base;
@@ -214,6 +223,9 @@ void StoreRecovery::RestoreMissing() {
 
 void StoreRecovery::Backup(sqlite3* db) {
   std::error_code ec;
+  // A session that changed nothing leaves the newest copy as it is: copying it again would
+  // only cost flushes, and would push the older generation out for no gain.
+  if (NewestBackupHolds(db)) return;
   // Only a copy that passes the check moves down a generation: a bad one is written over by
   // the new copy, and the older good generation stays as it is.
   for (int generation = kGenerations; generation > 1; --generation) {

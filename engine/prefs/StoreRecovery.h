@@ -60,10 +60,12 @@ class StoreRecovery {
   // The store file is missing, which a crash during recovery can leave behind: restores the
   // newest good backup if there is one.
   void RestoreMissing();
-  // Shifts the generations down and copies `db` in as the newest.
+  // Shifts the generations down and copies `db` in as the newest; nothing when the newest is
+  // sound and already holds what `db` holds.
   void Backup(sqlite3* db);
 
  private:
+  bool NewestBackupHolds(sqlite3* db) const;
   std::optional<std::filesystem::path> MoveAside(std::string& error);
   // The backup restored, or nothing; `notes` collects why other backups were passed over.
   std::optional<std::filesystem::path> RestoreNewestBackup(std::string& notes);

@@ -29,4 +29,16 @@ struct PrefWrite {
   std::variant<std::int32_t, std::string_view> value;
 };
 
+// What a key holds once `write` is stored.
+inline StoredPref StoredValueOf(const PrefWrite& write) {
+  StoredPref value;
+  if (const auto* integer = std::get_if<std::int32_t>(&write.value)) {
+    value.integer = *integer;
+  } else {
+    value.kind = PrefKind::Text;
+    value.text = std::get<std::string_view>(write.value);
+  }
+  return value;
+}
+
 }  // namespace engine

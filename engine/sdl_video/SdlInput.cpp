@@ -18,8 +18,11 @@ Vec2 FingerPoint(const SDL_TouchFingerEvent& f, const Letterbox& window) {
 }
 }  // namespace
 
-SdlInput::SdlInput(PointerInput& input) : input_(input) {
-  // Pads already plugged in are announced as added once the subsystem runs.
+SdlInput::SdlInput(PointerInput& input) : input_(input) {}
+
+void SdlInput::OpenControllers() {
+  if (controllersAsked_) return;
+  controllersAsked_ = true;
   controllers_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
 }
 

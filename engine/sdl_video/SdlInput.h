@@ -20,8 +20,9 @@ class PointerInput;
 // are dropped, so a touch counts once. Positions go from window coordinates to the canvas
 // through the window's letterbox.
 //
-// Game controllers are opened as they are plugged in; their buttons are reported as the keys
-// they stand for (GamepadKey), so a pad plays the lanes and pauses exactly as the keyboard does.
+// Game controllers are opened as they are plugged in, once OpenControllers has started SDL's
+// controller subsystem; their buttons are reported as the keys they stand for (GamepadKey), so
+// a pad plays the lanes and pauses exactly as the keyboard does.
 class SdlInput {
  public:
   explicit SdlInput(PointerInput& input);
@@ -39,6 +40,9 @@ class SdlInput {
   bool Handle(const SDL_Event& event, const Letterbox& window);
   // Lets go of every pointer and key still held (focus lost: their releases would never come).
   void ReleaseAll();
+  // Starts the controller subsystem (once). Pads already plugged in are then announced as
+  // added. Enumerating devices takes a while, which a window spends after its first frame.
+  void OpenControllers();
 
  private:
   struct CloseController {
@@ -53,6 +57,7 @@ class SdlInput {
   Vec2 mouseAt_{};  // where the mouse is, pressed or not: wheel reports land there
   std::map<SDL_FingerID, std::pair<int, Vec2>> fingers_;  // pointer id and last canvas point
   std::set<KeyCode> keysDown_;
+  bool controllersAsked_ = false;
   bool controllers_ = false;  // the controller subsystem started
   std::map<SDL_JoystickID, std::unique_ptr<SDL_GameController, CloseController>> pads_;
 };

@@ -4,10 +4,12 @@
 #include <ctime>
 #include <system_error>
 
+#include "camera/Camera.h"
 #include "core/Engine.h"
 #include "sdl_video/AppState.h"
 #include "sdl_video/ImagePixels.h"
 #include "sdl_video/Screenshot.h"
+#include "ui/DrawListBuilder.h"
 #include "ui/PointerInput.h"
 
 namespace engine {
@@ -52,6 +54,11 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(Engine& engine, const WindowSettings&
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
+  // The software renderer draws into the window's own surface. Left to itself, SDL first makes
+  // a throwaway OpenGL context to decide whether to put a texture behind that surface, which
+  // costs a launch a tenth of a second; the surface presents as well without. The environment
+  // still has the last word.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   bool vsync = true;
   sdl::Renderer renderer(
       SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
@@ -153,6 +160,11 @@ void SdlWindow::Handle(const SDL_Event& event) {
 }
 
 void SdlWindow::HandleWindowEvent(const SDL_WindowEvent& event) {
+  // What was on screen must be drawn again.
+  if (event.event == SDL_WINDOWEVENT_EXPOSED || event.event == SDL_WINDOWEVENT_SHOWN ||
+      event.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.event == SDL_WINDOWEVENT_RESTORED) {
+    shown_.Forget();
+  }
   switch (event.event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
     case SDL_WINDOWEVENT_MINIMIZED:
@@ -181,9 +193,18 @@ void SdlWindow::SyncTextInput() {
 }
 
 void SdlWindow::RenderFrame() {
-  drawer_->DrawScene(engine_);
-  SaveRequestedScreenshot();
-  SDL_RenderPresent(renderer_.get());
+  DrawListBuilder::Build(engine_, next_);
+  const Camera* camera = Camera::Main(engine_);
+  const WorldView world = camera != nullptr ? WorldView(*camera) : WorldView();
+  const Letterbox box = drawer_->OutputLetterbox();
+  if (screenshotRequested_ || !shown_.Shows(next_, world, box)) {
+    drawer_->Draw(next_, world);
+    SaveRequestedScreenshot();
+    SDL_RenderPresent(renderer_.get());
+    shown_.Presented(next_, world, box);
+    ++framesPresented_;
+  }
+  input_.OpenControllers();
   // Focus may have moved to or from a text field during the frame.
   SyncTextInput();
 }

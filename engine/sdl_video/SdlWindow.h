@@ -9,6 +9,7 @@
 #include "sdl_video/SdlHandles.h"
 #include "sdl_video/SdlInput.h"
 #include "sdl_video/SdlRenderer.h"
+#include "sdl_video/ShownFrame.h"
 
 namespace engine {
 
@@ -41,8 +42,13 @@ class SdlWindow {
 
   // Handles every waiting event.
   void PumpEvents();
-  // Draws the scene, saves any screenshot asked for, and presents.
+  // Draws the scene, saves any screenshot asked for, and presents; a frame that would look
+  // exactly like the one on screen is neither drawn nor presented (ShownFrame). Game
+  // controllers open right after the first frame is shown, so that finding them does not
+  // delay it.
   void RenderFrame();
+  // Frames drawn and presented so far.
+  int FramesPresented() const { return framesPresented_; }
   // Draws the scene and saves it before presenting; false (logged) when it failed.
   bool SaveScreenshot(const std::filesystem::path& file);
 
@@ -76,6 +82,9 @@ class SdlWindow {
   bool vsync_ = false;
   bool textInputOn_ = false;
   bool screenshotRequested_ = false;
+  DrawList next_;
+  ShownFrame shown_;
+  int framesPresented_ = 0;
 };
 
 }  // namespace engine

@@ -43,6 +43,7 @@ struct QuadItem {
   // the top. 1 shows all of it.
   float fillAmount = 1.0f;
   FillMethod fillMethod = FillMethod::Horizontal;
+  bool operator==(const QuadItem&) const = default;  // sprites by identity: they never change
 };
 
 struct TextItem {
@@ -54,6 +55,7 @@ struct TextItem {
   TextAlignment alignment = TextAlignment::UpperLeft;
   Color outlineColor = Color::Black();
   float outlineWidth = 0.0f;  // canvas pixels; 0 draws no outline
+  bool operator==(const TextItem&) const = default;
 };
 
 // Triangles, for drawables that are not rectangles (skeleton attachments, shapes).
@@ -63,11 +65,13 @@ struct MeshItem {
   std::vector<std::uint16_t> indices;
   Color color;
   std::string imagePath;  // content-relative; empty: untextured
+  bool operator==(const MeshItem&) const = default;
 };
 
 struct DrawListItem {
   DrawSpace space = DrawSpace::Canvas;
   std::variant<QuadItem, TextItem, MeshItem> item;
+  bool operator==(const DrawListItem&) const = default;
 };
 
 // What one frame draws, bottom first: every world item, then every canvas item. A renderer
@@ -86,6 +90,8 @@ class DrawList {
   // The space stamped on items added from now on (set by the builder around each drawable).
   void SetSpace(DrawSpace space) { space_ = space; }
   DrawSpace Space() const { return space_; }
+  // The same items in the same order: the same picture.
+  bool operator==(const DrawList& other) const { return items_ == other.items_; }
 
  private:
   std::vector<DrawListItem> items_;

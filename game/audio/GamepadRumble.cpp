@@ -15,10 +15,7 @@ constexpr Uint32 kPulseMs = 200;
 
 }  // namespace
 
-GamepadRumble::GamepadRumble(engine::Logger& log) : log_(log) {
-  subsystem_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
-  if (!subsystem_) log_.Warning(std::string("no game controller support: ") + SDL_GetError());
-}
+GamepadRumble::GamepadRumble(engine::Logger& log) : log_(log) {}
 
 GamepadRumble::~GamepadRumble() {
   controller_.reset();
@@ -30,6 +27,11 @@ void GamepadRumble::Close::operator()(_SDL_GameController* controller) const {
 }
 
 _SDL_GameController* GamepadRumble::Controller() {
+  if (!tried_) {
+    tried_ = true;
+    subsystem_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (!subsystem_) log_.Warning(std::string("no game controller support: ") + SDL_GetError());
+  }
   if (!subsystem_) return nullptr;
   if (controller_ != nullptr && SDL_GameControllerGetAttached(controller_.get()) == SDL_TRUE) {
     return controller_.get();

@@ -12,6 +12,8 @@ namespace game {
 
 // The desktop's stand-in for a phone vibration: a short rumble on the first game controller that
 // can rumble. Without one the vibration is only logged. Wire `Pulse` into AudioManager::vibrate.
+// The controller subsystem starts at the first pulse, not at construction, so that making one
+// costs a launch nothing (the window has usually started the subsystem by then).
 class GamepadRumble {
  public:
   explicit GamepadRumble(engine::Logger& log);
@@ -30,6 +32,7 @@ class GamepadRumble {
   _SDL_GameController* Controller();
 
   engine::Logger& log_;
+  bool tried_ = false;  // the subsystem was asked for
   bool subsystem_ = false;
   std::unique_ptr<_SDL_GameController, Close> controller_;
 };

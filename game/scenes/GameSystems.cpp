@@ -46,7 +46,8 @@ void GameSystems::SetUp(engine::Engine& engine, GameSystemsConfig config) {
   }
   if (engine.GetSystem<engine::AudioSystem>() == nullptr) {
     if (!config.audioDevice) config.audioDevice = std::make_unique<engine::NullAudioDevice>();
-    engine.AddSystem<engine::AudioSystem>(engine, std::move(config.audioDevice));
+    engine.AddSystem<engine::AudioSystem>(engine, std::move(config.audioDevice),
+                                          config.startAudioDevice);
   }
   engine::TriggerSystem::Of(engine);
   engine::TweenSystem::Of(engine);

@@ -18,6 +18,9 @@ struct GameSystemsConfig {
   std::unique_ptr<engine::AudioDevice> audioDevice;  // none: the null device
   // Where analytics events and the remote values file live; empty keeps events in the log.
   std::filesystem::path dataFolder;
+  // False leaves the sound device closed until AudioSystem::StartDevice (a window opens it after
+  // its first frame).
+  bool startAudioDevice = true;
 };
 
 // Adds every engine system the game's scenes rely on, once, in the order the loop must call

@@ -5,6 +5,7 @@
 #include "prefs/PlayerPrefs.h"
 #include "scenes/AdOverlayBuilder.h"
 #include "scenes/UiLayout.h"
+#include "screens/UIControll.h"
 #include "services/AdManager.h"
 #include "services/AnalyticsService.h"
 #include "services/HouseAdNetwork.h"
@@ -78,6 +79,7 @@ StartupScene StartupSceneBuilder::Build(engine::Engine& engine,
   loading.fill = &fill;
   loading.popupGDPR = &popup;
   loading.askConsent = settings.askConsent;
+  loading.targetFrameRate = UIControll::kTargetFrameRate;
   loading.appOpenAtStart = settings.appOpenAtStart;
   loading.prefs = prefs;
   loading.displayAds = engine.GetSystem<engine::HouseDisplayAds>();

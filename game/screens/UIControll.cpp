@@ -15,7 +15,7 @@
 namespace game {
 
 void UIControll::Start() {
-  GetEngine().SetTargetFrameRate(60);
+  GetEngine().SetTargetFrameRate(kTargetFrameRate);
   if (AudioManager::Ins != nullptr) AudioManager::Ins->PlayBGM("menu");
   const int firstTime = prefs != nullptr ? prefs->GetInt(UILoadingControll::kFirstTimeKey, 0) : 0;
   if (prefs == nullptr) Log().Error("UIControll: no preference store; treated as a first launch");

@@ -18,6 +18,9 @@ namespace game {
 // the scene builder; a panel that is not wired is logged and skipped.
 class UIControll : public engine::Singleton<UIControll> {
  public:
+  // Frames per second every scene aims for until the player's screen rate is set.
+  static constexpr int kTargetFrameRate = 60;
+
   // ---- The next match ----
   int currentSongIndex = 0;
   int curDiff = 1;   // story

@@ -20,6 +20,7 @@ UIFakeLoadingControll::UIFakeLoadingControll() = default;
 UIFakeLoadingControll::~UIFakeLoadingControll() = default;
 
 void UIFakeLoadingControll::Start() {
+  GetEngine().SetTargetFrameRate(targetFrameRate);
   if (!askConsent || (prefs != nullptr && prefs->GetInt(kShowGDPRKey, 0) == 1)) {
     Init();
   } else {

@@ -40,6 +40,8 @@ class UIFakeLoadingControll : public engine::Component {
   std::string sceneName = "SampleScene";
   // Off: no popup, no answer stored; loading starts at once.
   bool askConsent = true;
+  // Frames per second the loop aims for from the start (a still screen needs no more).
+  int targetFrameRate = 60;
   // AppOpenAdManager::ConfigOpenApp of the holder this screen makes.
   bool appOpenAtStart = true;
   // Ad units, per-build settings.

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 
 #include "TempFolder.h"
 #include "prefs/SqlitePreferenceStore.h"
@@ -89,4 +90,18 @@ TEST_F(PrefsTool, ALockedStoreIsAnErrorAndStaysAsItWas) {
   EXPECT_EQ(bytes(), before);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_.Path()), {}), 1);
   EXPECT_EQ(Tool(Dir() + " get coint").out, "integer 200\n");
+}
+
+TEST_F(PrefsTool, AGameHoldingTheStoreOpenReadsWhatTheToolWrites) {
+  engine::Logger log;
+  log.SetEcho(false);
+  const engine::SqlitePreferenceStore::Options options;
+  auto game = engine::SqlitePreferenceStore::Open(folder_.Path(), log, options);
+  ASSERT_TRUE(game->SetInt("coint", 10));
+  ASSERT_EQ(game->GetInt("coint"), 10);
+  ASSERT_EQ(Tool(Dir() + " set-int coint 500").status, 0);
+  std::this_thread::sleep_for(options.recheckEvery);
+  EXPECT_EQ(game->GetInt("coint"), 500);
+  ASSERT_TRUE(game->SetInt("coint", 510));
+  EXPECT_NE(Tool(Dir() + " get coint").out.find("integer 510\n"), std::string::npos);
 }

@@ -67,6 +67,18 @@ class Recovery : public ::testing::Test {
     }
     log_.ClearCaptured();
   }
+  // What "generation" holds in backup 1 and backup 2, opened without touching them.
+  std::vector<int> BackedUpGenerations() {
+    std::vector<int> found;
+    SqlitePreferenceStore::Options look = options_;
+    look.backup = false;
+    for (int generation : {1, 2}) {
+      TempFolder copy;
+      fs::copy_file(Backup(generation), copy.Path() / SqlitePreferenceStore::kFileName);
+      found.push_back(SqlitePreferenceStore::Open(copy.Path(), log_, look)->GetInt("generation"));
+    }
+    return found;
+  }
   std::vector<fs::path> DamagedFiles() const {
     std::vector<fs::path> found;
     for (const auto& entry : fs::directory_iterator(folder_.Path())) {
@@ -85,10 +97,12 @@ class Recovery : public ::testing::Test {
 class DamagedFile : public Recovery, public ::testing::WithParamInterface<Damage> {};
 
 // Every file of a folder by name, with its bytes.
-std::map<std::string, Bytes> Snapshot(const fs::path& folder) {
+// Every file of `folder` whose name holds `part`, by name.
+std::map<std::string, Bytes> Snapshot(const fs::path& folder, std::string_view part = "") {
   std::map<std::string, Bytes> files;
   for (const auto& entry : fs::directory_iterator(folder)) {
-    files[entry.path().filename().string()] = ReadFile(entry.path());
+    const std::string name = entry.path().filename().string();
+    if (name.find(part) != std::string::npos) files[name] = ReadFile(entry.path());
   }
   return files;
 }
@@ -216,16 +230,35 @@ TEST_F(Recovery, AHealthyStartKeepsTwoGenerationsOfBackups) {
   PlayThreeSessions();
   Open();
   // The fourth opening backed up generation 3 and shifted 2 down; 1 is gone.
-  std::vector<int> found;
-  for (int generation : {1, 2}) {
-    TempFolder copy;
-    fs::copy_file(Backup(generation), copy.Path() / SqlitePreferenceStore::kFileName);
-    options_.backup = false;
-    found.push_back(SqlitePreferenceStore::Open(copy.Path(), log_, options_)->GetInt("generation"));
-  }
-  EXPECT_EQ(found, (std::vector<int>{3, 2}));
+  EXPECT_EQ(BackedUpGenerations(), (std::vector<int>{3, 2}));
   EXPECT_FALSE(fs::exists(Backup(3)));
   EXPECT_EQ(log_.CountCapturedContaining(LogLevel::Error, ""), 0);
+}
+
+// A session that changed nothing would only push the older generation out.
+TEST_F(Recovery, AStartAfterASessionThatChangedNothingLeavesTheBackupsAsTheyAre) {
+  PlayThreeSessions();
+  Open();
+  const std::map<std::string, Bytes> backups = Snapshot(folder_.Path(), ".backup-");
+  Open();
+  EXPECT_EQ(Snapshot(folder_.Path(), ".backup-"), backups);
+  EXPECT_EQ(BackedUpGenerations(), (std::vector<int>{3, 2}));
+  Open()->SetInt("generation", 4);
+  Open();
+  EXPECT_EQ(BackedUpGenerations(), (std::vector<int>{4, 3}));
+}
+
+// The window takes the copy after its first frame: once, whatever the session writes before.
+TEST_F(Recovery, ABackupPutOffAtOpenIsTakenOnceWhenAskedFor) {
+  PlayThreeSessions();
+  options_.backup = false;
+  auto store = Open();
+  EXPECT_EQ(BackedUpGenerations(), (std::vector<int>{2, 1}));
+  store->BackUp();
+  EXPECT_EQ(BackedUpGenerations(), (std::vector<int>{3, 2}));
+  ASSERT_TRUE(store->SetInt("generation", 4));
+  store->BackUp();
+  EXPECT_EQ(BackedUpGenerations(), (std::vector<int>{3, 2}));
 }
 
 // The store runs in memory, says why, and no file is moved, restored, rotated or even written:

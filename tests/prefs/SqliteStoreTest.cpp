@@ -2,7 +2,11 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "TempFolder.h"
 #include "core/Engine.h"
@@ -107,6 +111,60 @@ TEST_F(SqliteStore, AWriteBlockedByAnotherWriterFailsCleanlyAndChangesNothing) {
   EXPECT_TRUE(store->SetInt("coint", 3));  // no transaction left hanging
   EXPECT_EQ(store->GetInt("coint"), 3);
   EXPECT_EQ(log_.CountCapturedContaining(engine::LogLevel::Error, "coint"), 1);
+}
+
+TEST_F(SqliteStore, CachedReadsGiveBackExactlyWhatTheFileHolds) {
+  auto store = SqlitePreferenceStore::Open(folder_.Path(), log_);
+  const std::string zero("a\0b", 3);
+  ASSERT_TRUE(store->SetInt("max", 2147483647));
+  ASSERT_TRUE(store->SetInt("min", -2147483647 - 1));
+  ASSERT_TRUE(store->SetString("empty", ""));
+  ASSERT_TRUE(store->SetString("zero", zero));
+  ASSERT_TRUE(store->SetInt("kind", 3));
+  ASSERT_TRUE(store->SetString("kind", "now text"));
+  EXPECT_FALSE(store->HasKey("gone"));  // absent, and known to be
+  ASSERT_TRUE(store->SetInt("gone", 1));
+  ASSERT_TRUE(store->DeleteKey("gone"));
+  const engine::PrefWrite batch[] = {{"pair one", 1}, {"pair two", std::string_view("two")}};
+  ASSERT_TRUE(store->SetMany(batch));
+
+  // Entries() reads the file itself.
+  const std::vector<engine::PrefEntry> entries = store->Entries();
+  ASSERT_EQ(entries.size(), 7u);
+  for (const engine::PrefEntry& entry : entries) {
+    const std::optional<engine::StoredPref> cached = store->Read(entry.key);
+    ASSERT_TRUE(cached.has_value()) << entry.key;
+    EXPECT_EQ(cached->kind, entry.value.kind) << entry.key;
+    EXPECT_EQ(cached->integer, entry.value.integer) << entry.key;
+    EXPECT_EQ(cached->text, entry.value.text) << entry.key;
+  }
+  EXPECT_FALSE(store->HasKey("gone"));
+  EXPECT_EQ(store->GetString("zero"), zero);
+}
+
+TEST_F(SqliteStore, AnotherProgramsWritesAreReadOnceTheRecheckIsDue) {
+  SqlitePreferenceStore::Options options;
+  std::chrono::steady_clock::time_point now{};
+  options.steadyNow = [&now] { return now; };
+  auto store = SqlitePreferenceStore::Open(folder_.Path(), log_, options);
+  ASSERT_TRUE(store->SetInt("coint", 1));
+  ASSERT_TRUE(store->SetInt("stays", 7));
+  ASSERT_EQ(store->GetInt("coint"), 1);
+  ASSERT_FALSE(store->HasKey("USER_NAME"));
+
+  RawExec(
+      "UPDATE prefs SET value = 2 WHERE key = 'coint'; "
+      "INSERT INTO prefs VALUES ('USER_NAME', 'Ann')");
+  now += options.recheckEvery;
+  EXPECT_EQ(store->GetInt("coint"), 2);
+  EXPECT_EQ(store->GetString("USER_NAME"), "Ann");
+  EXPECT_EQ(store->GetInt("stays"), 7);
+  ASSERT_TRUE(store->SetInt("coint", 3));
+  EXPECT_EQ(store->GetInt("coint"), 3);  // its own writes stay visible at once
+
+  RawExec("DELETE FROM prefs WHERE key = 'stays'");
+  now += options.recheckEvery;
+  EXPECT_FALSE(store->HasKey("stays"));
 }
 
 TEST(PlayerPrefs, IsTheEngineSystemThatOwnsTheStore) {

@@ -9,6 +9,7 @@
 #include "prefs/PreferenceStore.h"
 #include "scenes/GameSystems.h"
 #include "scenes/StartupSceneBuilder.h"
+#include "screens/UIControll.h"
 #include "services/HouseAdNetwork.h"
 #include "services/HouseDisplayAds.h"
 #include "startup/PopupGDPR.h"
@@ -67,6 +68,8 @@ TEST_F(StartupSceneTest, FirstLaunchWaitsForConsentAndARefusalStillLoadsTheGame)
 TEST_F(StartupSceneTest, ALaterLaunchSkipsThePopupWhateverTheFirstAnswer) {
   store->SetInt("showGDPR", 1);
   Launch();
+  // Paced like the menus from the first frame, so a window without vsync does not spin.
+  EXPECT_EQ(engine.GetTime().targetFrameRate, game::UIControll::kTargetFrameRate);
   EXPECT_FALSE(startup.popup->GetGameObject().ActiveSelf());
   EXPECT_TRUE(startup.loading->IsInitStarted());
   engine.StepSeconds(7.3f);

@@ -7,9 +7,13 @@
 #include <string>
 
 #include "core/Engine.h"
+#include "core/GameObject.h"
 #include "sdl_video/AppState.h"
 #include "sdl_video/SdlWindow.h"
+#include "ui/Canvas.h"
+#include "ui/Image.h"
 #include "ui/PointerInput.h"
+#include "ui/RectTransform.h"
 
 namespace {
 
@@ -59,6 +63,34 @@ TEST_F(WindowFixture, F12SavesAScreenshotOfTheWindowInTheFolder) {
   EXPECT_EQ(w, settings.width);
   EXPECT_EQ(h, settings.height);
   EXPECT_TRUE(engine.Log().HasCaptured("Screenshot saved: " + saved.string()));
+}
+
+// A still menu costs nothing to show; what changes, or a screen that lost its picture, is drawn.
+TEST_F(WindowFixture, OnlyFramesThatLookDifferentAreDrawnAndPresented) {
+  engine::GameObject& box = engine.CreateObject("Canvas");
+  box.AddComponent<engine::Canvas>();
+  engine::GameObject& widget = engine.CreateObject("Box", &box);
+  widget.SetPosition({960, 540, 0});
+  widget.AddComponent<engine::RectTransform>().size = {300, 200};
+  auto& image = widget.AddComponent<engine::Image>();
+  auto frames = [this](int count) {
+    for (int i = 0; i < count; ++i) {
+      window->PumpEvents();
+      engine.Step(1.0f / 60.0f);
+      window->RenderFrame();
+    }
+    return window->FramesPresented();
+  };
+  EXPECT_EQ(frames(3), 1);
+  image.color = {1, 0, 0, 1};
+  EXPECT_EQ(frames(3), 2);
+  widget.SetPosition({961, 540, 0});
+  EXPECT_EQ(frames(1), 3);
+  Push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_EXPOSED);
+  EXPECT_EQ(frames(2), 4);
+  Push(SDL_KEYDOWN, 0, SDLK_F12);  // the screenshot reads a frame drawn for it
+  EXPECT_EQ(frames(1), 5);
+  EXPECT_TRUE(std::filesystem::exists(folder));
 }
 
 TEST_F(WindowFixture, FocusAndClosingReachTheAppState) {
