@@ -183,13 +183,13 @@ void SdlRenderer::DrawQuad(const QuadItem& quad, DrawSpace space, const Frame& f
 
 bool SdlRenderer::DrawPlaced(const QuadItem& quad, const SpriteTextureCache::Placement& placement,
                              SDL_Point topLeft) {
-  const SDL_Rect part = quad.fillAmount < 1.0f
-                            ? ShownPart(placement, quad.fillMethod, quad.fillAmount)
-                            : SDL_Rect{0, 0, placement.width, placement.height};
+  const SDL_Rect whole{0, 0, placement.width, placement.height};
+  const SDL_Rect part =
+      quad.fillAmount < 1.0f ? ShownPart(placement, quad.fillMethod, quad.fillAmount) : whole;
   if (part.w <= 0 || part.h <= 0) return true;
-  const SDL_Rect to{topLeft.x + part.x, topLeft.y + part.y, part.w, part.h};
   const SDL_Color c = GeometrySubmitter::Rgba8(quad.color);
   if (quad.sprite == nullptr) {
+    const SDL_Rect to{topLeft.x + part.x, topLeft.y + part.y, part.w, part.h};
     SDL_SetRenderDrawBlendMode(&renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(&renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderFillRect(&renderer_, &to);
@@ -197,7 +197,15 @@ bool SdlRenderer::DrawPlaced(const QuadItem& quad, const SpriteTextureCache::Pla
   }
   const SpriteTextureCache::Rendered picture = sprites_.Get(quad.sprite, placement, quad.color);
   if (picture.texture == nullptr) return false;
-  SDL_RenderCopy(&renderer_, picture.texture, &part, &to);
+  // Outlines reach past the sprite's edges; a fill cuts only along the side where it stops.
+  const SDL_Rect& b = picture.bounds;
+  const int left = part.x == whole.x ? b.x : part.x;
+  const int top = part.y == whole.y ? b.y : part.y;
+  const int right = part.x + part.w == whole.w ? b.x + b.w : part.x + part.w;
+  const int bottom = part.y + part.h == whole.h ? b.y + b.h : part.y + part.h;
+  const SDL_Rect from{left - b.x, top - b.y, right - left, bottom - top};
+  const SDL_Rect to{topLeft.x + left, topLeft.y + top, from.w, from.h};
+  SDL_RenderCopy(&renderer_, picture.texture, &from, &to);
   return true;
 }
 

@@ -95,7 +95,7 @@ SpriteTextureCache::Rendered SpriteTextureCache::Get(const std::shared_ptr<const
       std::uint32_t{c.r} << 24 | std::uint32_t{c.g} << 16 | std::uint32_t{c.b} << 8 | c.a};
   if (auto it = entries_.find(key); it != entries_.end()) {
     it->second.lastUsed = frame_;
-    return {it->second.texture.get(), it->second.opaque};
+    return {it->second.texture.get(), it->second.opaque, it->second.bounds};
   }
   auto [seen, first] = seen_.try_emplace(key, Sighting{sprite, frame_});
   if (first || seen->second.frame != frame_ - 1) {
@@ -107,7 +107,7 @@ SpriteTextureCache::Rendered SpriteTextureCache::Get(const std::shared_ptr<const
   if (!entry) return {};
   entry->lastUsed = frame_;
   const Entry& kept = entries_.emplace(key, std::move(*entry)).first->second;
-  return {kept.texture.get(), kept.opaque};
+  return {kept.texture.get(), kept.opaque, kept.bounds};
 }
 
 void SpriteTextureCache::EndFrame() {
@@ -126,8 +126,29 @@ std::optional<SpriteTextureCache::Entry> SpriteTextureCache::Render(
   };
   const Vec2 native = sprite->nativeSize;
   if (native.x <= 0.0f || native.y <= 0.0f) return std::nullopt;
-  sdl::Surface surface(SDL_CreateRGBSurfaceWithFormat(0, placement.width, placement.height, 32,
-                                                      SDL_PIXELFORMAT_RGBA32));
+  // As finely as the shapes would be cut when drawn straight onto the target.
+  const Vec2 span = placement.At(1.0f, 1.0f) - placement.At(0.0f, 0.0f);
+  const float alongX = placement.xAxisX != 0 ? std::abs(span.x) : std::abs(span.y);
+  const float alongY = placement.xAxisX != 0 ? std::abs(span.y) : std::abs(span.x);
+  const float scale = std::max(alongX / native.x, alongY / native.y);
+  shapes_.Clear();
+  for (const VectorShape& shape : sprite->shapes) ShapeTessellator::Append(shape, scale, shapes_);
+  Vec2 min{0.0f, 0.0f};
+  Vec2 max{static_cast<float>(placement.width), static_cast<float>(placement.height)};
+  for (auto& v : shapes_.vertices) {
+    v.position = placement.At(v.position.x / native.x, v.position.y / native.y);
+    min = {std::min(min.x, v.position.x), std::min(min.y, v.position.y)};
+    max = {std::max(max.x, v.position.x), std::max(max.y, v.position.y)};
+  }
+  const SDL_Rect bounds{static_cast<int>(std::floor(min.x)), static_cast<int>(std::floor(min.y)),
+                        static_cast<int>(std::ceil(max.x)) - static_cast<int>(std::floor(min.x)),
+                        static_cast<int>(std::ceil(max.y)) - static_cast<int>(std::floor(min.y))};
+  if (bounds.w > kMaxSide || bounds.h > kMaxSide) return std::nullopt;
+  for (auto& v : shapes_.vertices)
+    v.position = {v.position.x - static_cast<float>(bounds.x),
+                  v.position.y - static_cast<float>(bounds.y)};
+  sdl::Surface surface(
+      SDL_CreateRGBSurfaceWithFormat(0, bounds.w, bounds.h, 32, SDL_PIXELFORMAT_RGBA32));
   if (surface == nullptr) return fail("Cannot make a sprite picture: ");
   {
     sdl::Renderer painter(SDL_CreateSoftwareRenderer(surface.get()));
@@ -135,15 +156,6 @@ std::optional<SpriteTextureCache::Entry> SpriteTextureCache::Render(
     SDL_SetRenderDrawBlendMode(painter.get(), SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(painter.get(), 0, 0, 0, 0);
     SDL_RenderClear(painter.get());
-    // As finely as the shapes would be cut when drawn straight onto the target.
-    const Vec2 span = placement.At(1.0f, 1.0f) - placement.At(0.0f, 0.0f);
-    const float alongX = placement.xAxisX != 0 ? std::abs(span.x) : std::abs(span.y);
-    const float alongY = placement.xAxisX != 0 ? std::abs(span.y) : std::abs(span.x);
-    const float scale = std::max(alongX / native.x, alongY / native.y);
-    shapes_.Clear();
-    for (const VectorShape& shape : sprite->shapes) ShapeTessellator::Append(shape, scale, shapes_);
-    for (auto& v : shapes_.vertices)
-      v.position = placement.At(v.position.x / native.x, v.position.y / native.y);
     if (!submitter_.Submit(*painter, shapes_, tint, nullptr))
       return fail("Cannot paint a sprite picture: ");
     SDL_RenderFlush(painter.get());
@@ -151,9 +163,9 @@ std::optional<SpriteTextureCache::Entry> SpriteTextureCache::Render(
   Entry entry;
   entry.sprite = sprite;
   entry.opaque = Unpremultiply(*surface);
+  entry.bounds = bounds;
   entry.texture.reset(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGBA32,
-                                        SDL_TEXTUREACCESS_STATIC, placement.width,
-                                        placement.height));
+                                        SDL_TEXTUREACCESS_STATIC, bounds.w, bounds.h));
   if (entry.texture == nullptr ||
       SDL_UpdateTexture(entry.texture.get(), nullptr, surface->pixels, surface->pitch) != 0)
     return fail("Cannot keep a sprite picture: ");

@@ -46,6 +46,9 @@ class SpriteTextureCache {
   struct Rendered {
     SDL_Texture* texture = nullptr;  // null: draw the sprite from its shapes this frame
     bool opaque = false;             // every pixel covered by opaque colour: copied unblended
+    // The picture in the placement's rectangle: outlines reach past the sprite's edges, so it
+    // may begin left of and above (0, 0) and be larger than the rectangle.
+    SDL_Rect bounds{};
   };
 
   // The placement of a picture whose unit square maps to `bl + right * u + up * v` (target pixels)
@@ -66,6 +69,7 @@ class SpriteTextureCache {
     std::shared_ptr<const Sprite> sprite;
     sdl::Texture texture;
     bool opaque = false;
+    SDL_Rect bounds{};
     std::int64_t lastUsed = 0;
   };
   struct Sighting {

@@ -214,4 +214,110 @@ TEST_F(RendererFixture, AMissingImageIsLoggedOnceAndDrawsNothing) {
   EXPECT_EQ(engine.Log().CountCapturedContaining(engine::LogLevel::Error, "absent.png"), 1);
 }
 
+// An arrow over a translucent disc over a half-opaque panel: which way it points shows turns and
+// mirrors, the disc and the panel show how translucent shapes pile up.
+std::shared_ptr<engine::Sprite> LayeredSprite() {
+  auto sprite = std::make_shared<engine::Sprite>();
+  sprite->source = engine::Sprite::Source::Vector;
+  sprite->nativeSize = {200, 100};
+  engine::VectorShape panel;
+  panel.kind = engine::VectorShape::Kind::RoundedRectangle;
+  panel.max = {200, 100};
+  panel.cornerRadius = 20;
+  panel.fill = {0.2f, 0.4f, 0.9f, 0.5f};
+  panel.outline = {0.05f, 0.05f, 0.1f, 1};
+  panel.outlineWidth = 6;
+  engine::VectorShape disc;
+  disc.kind = engine::VectorShape::Kind::Circle;
+  disc.min = {20, 10};
+  disc.max = {100, 90};
+  disc.fill = {1, 0.8f, 0.2f, 0.6f};
+  engine::VectorShape arrow;
+  arrow.kind = engine::VectorShape::Kind::Arrow;
+  arrow.min = {110, 20};
+  arrow.max = {190, 80};
+  arrow.rotation = 30;
+  arrow.fill = {0.9f, 0.1f, 0.3f, 1};
+  sprite->shapes = {panel, disc, arrow};
+  return sprite;
+}
+
+TEST_F(RendererFixture, SpritePicturesMatchTheSpritesDrawnFromTheirShapes) {
+  struct Case {
+    const char* name;
+    std::array<Vec2, 4> corners;
+    Color color;
+    float fillAmount = 1.0f;
+    engine::FillMethod fillMethod = engine::FillMethod::Horizontal;
+  };
+  const auto box = Box({700, 400}, {1100, 600});
+  const std::array<Vec2, 4> mirrored{box[1], box[0], box[3], box[2]};
+  const std::array<Vec2, 4> upsideDown{box[3], box[2], box[1], box[0]};
+  const std::array<Vec2, 4> quarter = {Vec2{1000, 300}, Vec2{1000, 700}, Vec2{800, 700},
+                                       Vec2{800, 300}};
+  const std::array<Vec2, 4> threeQuarters = {Vec2{800, 700}, Vec2{800, 300}, Vec2{1000, 300},
+                                             Vec2{1000, 700}};
+  const Case cases[] = {
+      {"upright", box, {1, 1, 1, 1}},
+      {"mirrored", mirrored, {1, 1, 1, 1}},
+      {"upside down", upsideDown, {1, 1, 1, 1}},
+      {"quarter turn", quarter, {1, 1, 1, 1}},
+      {"three quarter turns", threeQuarters, {1, 1, 1, 1}},
+      {"tinted and faded", box, {0.5f, 1, 0.7f, 0.6f}},
+      {"filled from the left", box, {1, 1, 1, 1}, 0.35f, engine::FillMethod::Horizontal},
+      {"filled from the bottom, mirrored",
+       mirrored,
+       {1, 1, 1, 1},
+       0.6f,
+       engine::FillMethod::Vertical},
+      {"filled turned", quarter, {1, 1, 1, 1}, 0.7f, engine::FillMethod::Vertical},
+  };
+  const auto sprite = LayeredSprite();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DrawList list;
+    engine::QuadItem backdrop;  // something to blend over
+    backdrop.corners = Box({600, 250}, {1200, 750});
+    backdrop.color = {0.3f, 0.6f, 0.3f, 1};
+    list.Add(backdrop);
+    engine::QuadItem quad;
+    quad.corners = c.corners;
+    quad.sprite = sprite;
+    quad.color = c.color;
+    quad.fillAmount = c.fillAmount;
+    quad.fillMethod = c.fillMethod;
+    list.Add(quad);
+
+    auto shapes = engine::OffscreenCanvas::Create(engine.Log());
+    engine::SdlRenderer direct(shapes->Renderer(), engine.Log(), root);
+    direct.SetSpritePictures(false);
+    direct.Draw(list, engine::WorldView());
+    auto pictures = engine::OffscreenCanvas::Create(engine.Log());
+    engine::SdlRenderer pictured(pictures->Renderer(), engine.Log(), root);
+    pictured.Draw(list, engine::WorldView());
+    pictured.Draw(list, engine::WorldView());
+    EXPECT_EQ(pictured.SpritePictures().Size(), 1u);
+
+    int off = 0;
+    int shown = 0;
+    for (int y = 300; y < 800; ++y) {
+      for (int x = 600; x < 1200; ++x) {
+        const std::uint32_t a = pictures->PixelAt(x, y);
+        const std::uint32_t b = shapes->PixelAt(x, y);
+        if (b != 0x4D994DFF) ++shown;  // not the bare backdrop
+        for (int shift = 8; shift < 32; shift += 8) {
+          if (std::abs(static_cast<int>((a >> shift) & 0xFF) -
+                       static_cast<int>((b >> shift) & 0xFF)) > 12) {
+            ++off;
+            break;
+          }
+        }
+      }
+    }
+    EXPECT_GT(shown, 5000);
+    // Only edges may move, by a pixel where the picture sits on whole pixels.
+    EXPECT_LT(off, 300) << "pixels that differ";
+  }
+}
+
 }  // namespace
