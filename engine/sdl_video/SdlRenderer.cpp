@@ -94,7 +94,10 @@ SdlRenderer::SdlRenderer(SDL_Renderer& renderer, Logger& log, std::filesystem::p
       log_(log),
       textures_(renderer, log, contentRoot),
       texts_(renderer, log, contentRoot),
-      sprites_(renderer, log) {}
+      sprites_(renderer, log) {
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 Letterbox SdlRenderer::OutputLetterbox() const {
   int w = 0;
@@ -149,7 +152,7 @@ void SdlRenderer::DrawQuad(const QuadItem& quad, DrawSpace space, const Frame& f
   const Sprite* sprite = quad.sprite.get();
   const bool vector = sprite != nullptr && sprite->source == Sprite::Source::Vector;
   const bool cut = quad.fillAmount < 1.0f && quad.fillMethod == FillMethod::Radial360;
-  if ((sprite == nullptr || (vector && spritePictures_)) && !cut) {
+  if ((sprite == nullptr || (vector && shortcuts_)) && !cut) {
     SDL_Point topLeft{};
     if (const auto placement = SpriteTextureCache::Place(bl, right, up, topLeft);
         placement && DrawPlaced(quad, *placement, topLeft))
@@ -203,9 +206,28 @@ bool SdlRenderer::DrawPlaced(const QuadItem& quad, const SpriteTextureCache::Pla
   const int top = part.y == whole.y ? b.y : part.y;
   const int right = part.x + part.w == whole.w ? b.x + b.w : part.x + part.w;
   const int bottom = part.y + part.h == whole.h ? b.y + b.h : part.y + part.h;
-  const SDL_Rect from{left - b.x, top - b.y, right - left, bottom - top};
-  const SDL_Rect to{topLeft.x + left, topLeft.y + top, from.w, from.h};
-  SDL_RenderCopy(&renderer_, picture.texture, &from, &to);
+  // Copies the part of the picture from (x0, y0) to (x1, y1) in the placement's rectangle.
+  const auto copy = [&](int x0, int y0, int x1, int y1, SDL_BlendMode mode) {
+    if (x1 <= x0 || y1 <= y0) return;
+    SDL_SetTextureBlendMode(picture.texture, mode);
+    const SDL_Rect from{x0 - b.x, y0 - b.y, x1 - x0, y1 - y0};
+    const SDL_Rect to{topLeft.x + x0, topLeft.y + y0, from.w, from.h};
+    SDL_RenderCopy(&renderer_, picture.texture, &from, &to);
+  };
+  if (!picture.opaque) {
+    copy(left, top, right, bottom, SDL_BLENDMODE_BLEND);
+    return true;
+  }
+  // Unblended, the software renderer copies rows whole: several times faster than blending.
+  const int innerLeft = part.x;
+  const int innerTop = part.y;
+  const int innerRight = part.x + part.w;
+  const int innerBottom = part.y + part.h;
+  copy(innerLeft, innerTop, innerRight, innerBottom, SDL_BLENDMODE_NONE);
+  copy(left, top, right, innerTop, SDL_BLENDMODE_BLEND);
+  copy(left, innerBottom, right, bottom, SDL_BLENDMODE_BLEND);
+  copy(left, innerTop, innerLeft, innerBottom, SDL_BLENDMODE_BLEND);
+  copy(innerRight, innerTop, right, innerBottom, SDL_BLENDMODE_BLEND);
   return true;
 }
 
@@ -297,6 +319,14 @@ void SdlRenderer::DrawMesh(const MeshItem& mesh, DrawSpace space, const Frame& f
   for (std::uint16_t index : mesh.indices) {
     if (index >= mesh.positions.size()) return;  // a broken mesh draws nothing rather than junk
     local_.indices.push_back(index);
+  }
+  if (!textured && software_ && shortcuts_ && spans_.Build(local_, frame.canvas, runs_)) {
+    const SDL_Color c = GeometrySubmitter::Rgba8(mesh.color);
+    SDL_SetRenderDrawBlendMode(&renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(&renderer_, c.r, c.g, c.b, c.a);
+    if (!runs_.empty())
+      SDL_RenderFillRects(&renderer_, runs_.data(), static_cast<int>(runs_.size()));
+    return;
   }
   Submit(local_, mesh.color, texture);
 }

@@ -8,6 +8,7 @@
 #include "sdl_video/GeometryBatch.h"
 #include "sdl_video/GeometrySubmitter.h"
 #include "sdl_video/Letterbox.h"
+#include "sdl_video/MeshSpans.h"
 #include "sdl_video/SpriteTextureCache.h"
 #include "sdl_video/TextCache.h"
 #include "sdl_video/TextureCache.h"
@@ -27,7 +28,8 @@ class Logger;
 // made at its output size; turned at other angles, or cut by a radial fill, it becomes triangles
 // sized to the output. Image files and texts become textures (all cached per renderer); skeleton
 // meshes are drawn as they come. Colours tint; fill amounts cut the picture or the geometry.
-// Opaque geometry is drawn with blending off, which the software renderer fills far faster.
+// Opaque geometry is drawn with blending off, which the software renderer fills far faster; it
+// fills one-coloured meshes as runs of pixels.
 class SdlRenderer {
  public:
   // `renderer` must outlive this object.
@@ -44,9 +46,9 @@ class SdlRenderer {
   TextureCache& Textures() { return textures_; }
   TextCache& Texts() { return texts_; }
   SpriteTextureCache& SpritePictures() { return sprites_; }
-  // Off: every vector sprite is drawn from its shapes every frame (the reference the pictures
-  // are checked against).
-  void SetSpritePictures(bool on) { spritePictures_ = on; }
+  // Off: every vector sprite is drawn from its shapes and every mesh as triangles, every frame
+  // (the reference the pictures and runs are checked against).
+  void SetShortcuts(bool on) { shortcuts_ = on; }
 
  private:
   struct Frame {
@@ -75,7 +77,10 @@ class SdlRenderer {
   TextureCache textures_;
   TextCache texts_;
   SpriteTextureCache sprites_;
-  bool spritePictures_ = true;
+  bool shortcuts_ = true;
+  bool software_ = false;  // SDL's software renderer: meshes are filled as runs of pixels
+  MeshSpans spans_;
+  std::vector<SDL_Rect> runs_;
   DrawList list_;
   GeometryBatch local_;
   GeometryBatch clipped_;

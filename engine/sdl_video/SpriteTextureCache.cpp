@@ -22,8 +22,9 @@ int Sign(float v) {
 constexpr int kNearlyOpaque = 250;
 
 // Straight colours blended onto transparent black come out premultiplied by their coverage;
-// copies blend straight colours, so divide it out again. True when every pixel is opaque.
-bool Unpremultiply(SDL_Surface& surface) {
+// copies blend straight colours, so divide it out again. True when every pixel of `inside` is
+// opaque.
+bool Unpremultiply(SDL_Surface& surface, const SDL_Rect& inside) {
   bool opaque = true;
   for (int y = 0; y < surface.h; ++y) {
     auto* p = static_cast<std::uint8_t*>(surface.pixels) + y * surface.pitch;
@@ -33,7 +34,8 @@ bool Unpremultiply(SDL_Surface& surface) {
         p[3] = 255;
         continue;
       }
-      opaque = false;
+      if (x >= inside.x && x < inside.x + inside.w && y >= inside.y && y < inside.y + inside.h)
+        opaque = false;
       if (a == 0) continue;
       for (int c = 0; c < 3; ++c)
         p[c] = static_cast<std::uint8_t>(std::min(255, (p[c] * 255 + a / 2) / a));
@@ -98,7 +100,7 @@ SpriteTextureCache::Rendered SpriteTextureCache::Get(const std::shared_ptr<const
     return {it->second.texture.get(), it->second.opaque, it->second.bounds};
   }
   auto [seen, first] = seen_.try_emplace(key, Sighting{sprite, frame_});
-  if (first || seen->second.frame != frame_ - 1) {
+  if (first || seen->second.frame == frame_ || seen->second.frame < frame_ - kSettleFrames) {
     seen->second.frame = frame_;
     return {};
   }
@@ -114,7 +116,7 @@ void SpriteTextureCache::EndFrame() {
   ++frame_;
   std::erase_if(entries_,
                 [this](const auto& e) { return e.second.lastUsed < frame_ - kKeepFrames; });
-  std::erase_if(seen_, [this](const auto& s) { return s.second.frame < frame_ - 1; });
+  std::erase_if(seen_, [this](const auto& s) { return s.second.frame < frame_ - kSettleFrames; });
 }
 
 std::optional<SpriteTextureCache::Entry> SpriteTextureCache::Render(
@@ -162,7 +164,7 @@ std::optional<SpriteTextureCache::Entry> SpriteTextureCache::Render(
   }
   Entry entry;
   entry.sprite = sprite;
-  entry.opaque = Unpremultiply(*surface);
+  entry.opaque = Unpremultiply(*surface, {-bounds.x, -bounds.y, placement.width, placement.height});
   entry.bounds = bounds;
   entry.texture.reset(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGBA32,
                                         SDL_TEXTUREACCESS_STATIC, bounds.w, bounds.h));
@@ -170,8 +172,6 @@ std::optional<SpriteTextureCache::Entry> SpriteTextureCache::Render(
       SDL_UpdateTexture(entry.texture.get(), nullptr, surface->pixels, surface->pitch) != 0)
     return fail("Cannot keep a sprite picture: ");
   SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeNearest);
-  SDL_SetTextureBlendMode(entry.texture.get(),
-                          entry.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   return entry;
 }
 

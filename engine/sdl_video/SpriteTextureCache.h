@@ -20,14 +20,16 @@ class Logger;
 // Vector sprites rendered once into textures of one renderer, at the pixel size, in the
 // orientation and in the tint they are drawn (a tinted copy costs the software renderer several
 // times a plain one), so that a frame copies a stage backdrop or a note as one picture
-// instead of filling its triangles again. A sprite is rendered into a texture the second frame
-// in a row it is asked for at the same placement: one that changes size every frame (a pop-in, a
-// zoom, a fade) keeps being drawn from its shapes by the caller. Textures not used for
-// `kKeepFrames` frames are dropped at EndFrame; the sprite is held while its texture lives, so an
-// address is never mistaken for another sprite.
+// instead of filling its triangles again. A sprite is rendered into a texture when it is asked
+// for at the same placement and tint again within `kSettleFrames` frames: one that changes size or
+// tint every frame (a pop-in, a zoom, a fade) keeps being drawn from its shapes by the caller.
+// Textures not used for `kKeepFrames` frames are dropped at EndFrame; the sprite is held while its
+// texture lives, so an address is never mistaken for another sprite.
 class SpriteTextureCache {
  public:
   static constexpr std::int64_t kKeepFrames = 120;
+  // A placement asked for again within this many frames gets its picture.
+  static constexpr std::int64_t kSettleFrames = 2;
   static constexpr int kMaxSide = 4096;  // what every renderer takes as a texture side
 
   // How a sprite's unit square (x right, y up) lands on a rectangle of whole target pixels
@@ -45,7 +47,9 @@ class SpriteTextureCache {
 
   struct Rendered {
     SDL_Texture* texture = nullptr;  // null: draw the sprite from its shapes this frame
-    bool opaque = false;             // every pixel covered by opaque colour: copied unblended
+    // Every pixel of the placement's rectangle covered by opaque colour: that part may be copied
+    // unblended (what outlines spill past it still blends).
+    bool opaque = false;
     // The picture in the placement's rectangle: outlines reach past the sprite's edges, so it
     // may begin left of and above (0, 0) and be larger than the rectangle.
     SDL_Rect bounds{};

@@ -58,7 +58,7 @@ TEST(MatchFramePictures, TheMatchScreenLooksAsItsShapesDrawIt) {
   ASSERT_NE(shapes, nullptr);
   engine::SdlRenderer pictured(pictures->Renderer(), engine.Log(), SINGBACK_CONTENT_DIR);
   engine::SdlRenderer direct(shapes->Renderer(), engine.Log(), SINGBACK_CONTENT_DIR);
-  direct.SetSpritePictures(false);
+  direct.SetShortcuts(false);
   // The same frame twice: a sprite gets its picture the second frame it is drawn alike.
   for (int pass = 0; pass < 2; ++pass) pictured.DrawScene(engine);
   direct.DrawScene(engine);

@@ -290,7 +290,7 @@ TEST_F(RendererFixture, SpritePicturesMatchTheSpritesDrawnFromTheirShapes) {
 
     auto shapes = engine::OffscreenCanvas::Create(engine.Log());
     engine::SdlRenderer direct(shapes->Renderer(), engine.Log(), root);
-    direct.SetSpritePictures(false);
+    direct.SetShortcuts(false);
     direct.Draw(list, engine::WorldView());
     auto pictures = engine::OffscreenCanvas::Create(engine.Log());
     engine::SdlRenderer pictured(pictures->Renderer(), engine.Log(), root);

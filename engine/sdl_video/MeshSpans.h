@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+#include <SDL.h>
+
+#include "sdl_video/GeometryBatch.h"
+
+namespace engine {
+
+// The pixels a mesh of non-overlapping triangles covers (centres inside, as SDL fills triangles),
+// as one run per row, rows of equal runs joined into one rectangle. The software renderer fills
+// such rectangles many times faster than it fills the triangles, which it scans box by box, and a
+// translucent mesh blends each pixel once.
+class MeshSpans {
+ public:
+  // Positions in target pixels; only rows inside `clip` are made. False when some row of the
+  // mesh is not one unbroken run (a concave outline): draw its triangles instead.
+  bool Build(const GeometryBatch& mesh, const SDL_Rect& clip, std::vector<SDL_Rect>& out);
+
+ private:
+  struct Row {
+    int from;
+    int to;
+    int covered;
+  };
+  std::vector<Row> rows_;  // kept between calls for its capacity
+};
+
+}  // namespace engine
