@@ -15,26 +15,34 @@ int FirstCentreFrom(float edge) {
   return static_cast<float>(i) < e ? i + 1 : i;
 }
 
+// SDL's software renderer cuts triangle corners to whole pixels (towards zero) before it fills;
+// runs start from the same corners so that they cover the very same pixels.
+Vec2 Snapped(const GeometryBatch& mesh, int index) {
+  const Vec2 p = mesh.vertices[static_cast<std::size_t>(index)].position;
+  return {static_cast<float>(static_cast<int>(p.x)), static_cast<float>(static_cast<int>(p.y))};
+}
+
 }  // namespace
 
-bool MeshSpans::Build(const GeometryBatch& mesh, const SDL_Rect& clip, std::vector<SDL_Rect>& out) {
+bool MeshSpans::Build(const GeometryBatch& mesh, std::size_t firstIndex, std::size_t endIndex,
+                      const SDL_Rect& clip, std::vector<SDL_Rect>& out) {
   out.clear();
-  if (mesh.indices.empty()) return true;
+  if (endIndex <= firstIndex) return true;
   float top = 1e30f;
   float bottom = -1e30f;
-  for (const auto& v : mesh.vertices) {
-    top = std::min(top, v.position.y);
-    bottom = std::max(bottom, v.position.y);
+  for (std::size_t i = firstIndex; i < endIndex; ++i) {
+    const float y = Snapped(mesh, mesh.indices[i]).y;
+    top = std::min(top, y);
+    bottom = std::max(bottom, y);
   }
   const int first = std::max(FirstCentreFrom(top), clip.y);
   const int end = std::min(FirstCentreFrom(bottom), clip.y + clip.h);
   if (first >= end) return true;
   rows_.assign(static_cast<std::size_t>(end - first), Row{INT_MAX, INT_MIN, 0});
 
-  for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
-    Vec2 p[3] = {mesh.vertices[static_cast<std::size_t>(mesh.indices[t])].position,
-                 mesh.vertices[static_cast<std::size_t>(mesh.indices[t + 1])].position,
-                 mesh.vertices[static_cast<std::size_t>(mesh.indices[t + 2])].position};
+  for (std::size_t t = firstIndex; t + 2 < endIndex; t += 3) {
+    Vec2 p[3] = {Snapped(mesh, mesh.indices[t]), Snapped(mesh, mesh.indices[t + 1]),
+                 Snapped(mesh, mesh.indices[t + 2])};
     std::sort(p, p + 3, [](Vec2 a, Vec2 b) { return a.y < b.y; });
     if (p[2].y <= p[0].y) continue;  // no height: covers no pixel centre
     // Every edge is followed from its upper end, so two triangles sharing an edge cut each row

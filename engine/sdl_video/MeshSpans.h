@@ -16,7 +16,12 @@ class MeshSpans {
  public:
   // Positions in target pixels; only rows inside `clip` are made. False when some row of the
   // mesh is not one unbroken run (a concave outline): draw its triangles instead.
-  bool Build(const GeometryBatch& mesh, const SDL_Rect& clip, std::vector<SDL_Rect>& out);
+  bool Build(const GeometryBatch& mesh, const SDL_Rect& clip, std::vector<SDL_Rect>& out) {
+    return Build(mesh, 0, mesh.indices.size(), clip, out);
+  }
+  // The same for the triangles of `mesh.indices` from `first` to `end`.
+  bool Build(const GeometryBatch& mesh, std::size_t first, std::size_t end, const SDL_Rect& clip,
+             std::vector<SDL_Rect>& out);
 
  private:
   struct Row {

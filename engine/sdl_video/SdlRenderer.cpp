@@ -181,7 +181,37 @@ void SdlRenderer::DrawQuad(const QuadItem& quad, DrawSpace space, const Frame& f
     placed = &clipped_;
   }
   for (auto& v : placed->vertices) v.position = bl + right * v.position.x + up * v.position.y;
+  if (texture == nullptr && placed == &local_ && software_ && shortcuts_ &&
+      !local_.pieces.empty()) {
+    FillPieces(local_, quad.color, frame.canvas);
+    return;
+  }
   Submit(*placed, quad.color, texture);
+}
+
+void SdlRenderer::FillPieces(const GeometryBatch& batch, Color tint, const SDL_Rect& clip) {
+  for (std::size_t p = 0; p < batch.pieces.size(); ++p) {
+    const std::size_t first = batch.pieces[p];
+    const std::size_t end = batch.PieceEnd(p);
+    if (first >= end) continue;
+    const Color c = batch.vertices[static_cast<std::size_t>(batch.indices[first])].color;
+    if (spans_.Build(batch, first, end, clip, runs_)) {
+      FillRuns(GeometrySubmitter::Rgba8({c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a}));
+      continue;
+    }
+    piece_.Clear();
+    piece_.vertices = batch.vertices;
+    piece_.indices.assign(batch.indices.begin() + static_cast<std::ptrdiff_t>(first),
+                          batch.indices.begin() + static_cast<std::ptrdiff_t>(end));
+    Submit(piece_, tint, nullptr);
+  }
+}
+
+void SdlRenderer::FillRuns(SDL_Color c) {
+  if (runs_.empty()) return;
+  SDL_SetRenderDrawBlendMode(&renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(&renderer_, c.r, c.g, c.b, c.a);
+  SDL_RenderFillRects(&renderer_, runs_.data(), static_cast<int>(runs_.size()));
 }
 
 bool SdlRenderer::DrawPlaced(const QuadItem& quad, const SpriteTextureCache::Placement& placement,
@@ -321,11 +351,7 @@ void SdlRenderer::DrawMesh(const MeshItem& mesh, DrawSpace space, const Frame& f
     local_.indices.push_back(index);
   }
   if (!textured && software_ && shortcuts_ && spans_.Build(local_, frame.canvas, runs_)) {
-    const SDL_Color c = GeometrySubmitter::Rgba8(mesh.color);
-    SDL_SetRenderDrawBlendMode(&renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(&renderer_, c.r, c.g, c.b, c.a);
-    if (!runs_.empty())
-      SDL_RenderFillRects(&renderer_, runs_.data(), static_cast<int>(runs_.size()));
+    FillRuns(GeometrySubmitter::Rgba8(mesh.color));
     return;
   }
   Submit(local_, mesh.color, texture);

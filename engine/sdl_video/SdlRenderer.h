@@ -69,6 +69,11 @@ class SdlRenderer {
   // sprite has no picture this frame.
   bool DrawPlaced(const QuadItem& quad, const SpriteTextureCache::Placement& placement,
                   SDL_Point topLeft);
+  // Software renderer: fills each piece of `batch` (output pixels) as runs of pixels, in order;
+  // a piece that is not one run per row (a concave figure) goes as triangles.
+  void FillPieces(const GeometryBatch& batch, Color tint, const SDL_Rect& clip);
+  // Fills `runs_` in `c`, blending only when it is translucent.
+  void FillRuns(SDL_Color c);
   // Sends `batch` (positions already in output pixels) tinted by `tint`.
   void Submit(const GeometryBatch& batch, Color tint, SDL_Texture* texture);
 
@@ -84,6 +89,7 @@ class SdlRenderer {
   DrawList list_;
   GeometryBatch local_;
   GeometryBatch clipped_;
+  GeometryBatch piece_;
   GeometrySubmitter submitter_;
   bool geometryFailed_ = false;
 };
