@@ -356,11 +356,19 @@ TEST_F(RendererFixture, MeshesFilledAsRunsMatchTheirTriangles) {
   for (Vec2& p : shadow.positions) p = p + Vec2{60, -40};
   shadow.color = {0, 0, 0, 0.4f};
   list.Add(shadow);
-  engine::MeshItem ell;  // concave: a row crosses it twice
-  ell.positions = {{900, 200}, {1300, 200}, {1300, 300}, {1000, 300}, {1000, 700}, {900, 700}};
-  ell.indices = {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 5};
-  ell.color = {0.2f, 0.3f, 0.9f, 0.7f};
-  list.Add(ell);
+  engine::MeshItem cup;  // concave: the rows of its arms cross it twice
+  for (const auto& [min, max] : {std::pair<Vec2, Vec2>{{900, 200}, {1300, 300}},
+                                 {{900, 300}, {1000, 700}},
+                                 {{1200, 300}, {1300, 700}}}) {
+    const auto first = static_cast<std::uint16_t>(cup.positions.size());
+    cup.positions.insert(cup.positions.end(), {min, {max.x, min.y}, max, {min.x, max.y}});
+    cup.indices.insert(
+        cup.indices.end(),
+        {first, static_cast<std::uint16_t>(first + 1), static_cast<std::uint16_t>(first + 2), first,
+         static_cast<std::uint16_t>(first + 2), static_cast<std::uint16_t>(first + 3)});
+  }
+  cup.color = {0.2f, 0.3f, 0.9f, 0.7f};
+  list.Add(cup);
   engine::MeshItem tilted;  // a turned rectangle, half off the canvas
   tilted.positions = {{1700, 900}, {2100, 1000}, {2000, 1300}, {1600, 1200}};
   tilted.indices = {0, 1, 2, 0, 2, 3};
