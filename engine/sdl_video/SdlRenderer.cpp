@@ -183,35 +183,10 @@ void SdlRenderer::DrawQuad(const QuadItem& quad, DrawSpace space, const Frame& f
   for (auto& v : placed->vertices) v.position = bl + right * v.position.x + up * v.position.y;
   if (texture == nullptr && placed == &local_ && software_ && shortcuts_ &&
       !local_.pieces.empty()) {
-    FillPieces(local_, quad.color, frame.canvas);
+    if (!runs_.FillPieces(renderer_, local_, quad.color, frame.canvas)) Failed();
     return;
   }
   Submit(*placed, quad.color, texture);
-}
-
-void SdlRenderer::FillPieces(const GeometryBatch& batch, Color tint, const SDL_Rect& clip) {
-  for (std::size_t p = 0; p < batch.pieces.size(); ++p) {
-    const std::size_t first = batch.pieces[p];
-    const std::size_t end = batch.PieceEnd(p);
-    if (first >= end) continue;
-    const Color c = batch.vertices[static_cast<std::size_t>(batch.indices[first])].color;
-    if (spans_.Build(batch, first, end, clip, runs_)) {
-      FillRuns(GeometrySubmitter::Rgba8({c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a}));
-      continue;
-    }
-    piece_.Clear();
-    piece_.vertices = batch.vertices;
-    piece_.indices.assign(batch.indices.begin() + static_cast<std::ptrdiff_t>(first),
-                          batch.indices.begin() + static_cast<std::ptrdiff_t>(end));
-    Submit(piece_, tint, nullptr);
-  }
-}
-
-void SdlRenderer::FillRuns(SDL_Color c) {
-  if (runs_.empty()) return;
-  SDL_SetRenderDrawBlendMode(&renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(&renderer_, c.r, c.g, c.b, c.a);
-  SDL_RenderFillRects(&renderer_, runs_.data(), static_cast<int>(runs_.size()));
 }
 
 bool SdlRenderer::DrawPlaced(const QuadItem& quad, const SpriteTextureCache::Placement& placement,
@@ -350,18 +325,20 @@ void SdlRenderer::DrawMesh(const MeshItem& mesh, DrawSpace space, const Frame& f
     if (index >= mesh.positions.size()) return;  // a broken mesh draws nothing rather than junk
     local_.indices.push_back(index);
   }
-  if (!textured && software_ && shortcuts_ && spans_.Build(local_, frame.canvas, runs_)) {
-    FillRuns(GeometrySubmitter::Rgba8(mesh.color));
+  if (!textured && software_ && shortcuts_ &&
+      runs_.FillWhole(renderer_, local_, GeometrySubmitter::Rgba8(mesh.color), frame.canvas))
     return;
-  }
   Submit(local_, mesh.color, texture);
 }
 
 void SdlRenderer::Submit(const GeometryBatch& batch, Color tint, SDL_Texture* texture) {
-  if (!submitter_.Submit(renderer_, batch, tint, texture) && !geometryFailed_) {
-    geometryFailed_ = true;  // once: the same fault would repeat every frame
-    log_.Warning(std::string("Drawing failed: ") + SDL_GetError());
-  }
+  if (!submitter_.Submit(renderer_, batch, tint, texture)) Failed();
+}
+
+void SdlRenderer::Failed() {
+  if (geometryFailed_) return;
+  geometryFailed_ = true;  // once: the same fault would repeat every frame
+  log_.Warning(std::string("Drawing failed: ") + SDL_GetError());
 }
 
 }  // namespace engine

@@ -8,7 +8,7 @@
 #include "sdl_video/GeometryBatch.h"
 #include "sdl_video/GeometrySubmitter.h"
 #include "sdl_video/Letterbox.h"
-#include "sdl_video/MeshSpans.h"
+#include "sdl_video/RunPainter.h"
 #include "sdl_video/SpriteTextureCache.h"
 #include "sdl_video/TextCache.h"
 #include "sdl_video/TextureCache.h"
@@ -69,13 +69,10 @@ class SdlRenderer {
   // sprite has no picture this frame.
   bool DrawPlaced(const QuadItem& quad, const SpriteTextureCache::Placement& placement,
                   SDL_Point topLeft);
-  // Software renderer: fills each piece of `batch` (output pixels) as runs of pixels, in order;
-  // a piece that is not one run per row (a concave figure) goes as triangles.
-  void FillPieces(const GeometryBatch& batch, Color tint, const SDL_Rect& clip);
-  // Fills `runs_` in `c`, blending only when it is translucent.
-  void FillRuns(SDL_Color c);
   // Sends `batch` (positions already in output pixels) tinted by `tint`.
   void Submit(const GeometryBatch& batch, Color tint, SDL_Texture* texture);
+  // Logs SDL's error the first time drawing fails.
+  void Failed();
 
   SDL_Renderer& renderer_;
   Logger& log_;
@@ -84,12 +81,10 @@ class SdlRenderer {
   SpriteTextureCache sprites_;
   bool shortcuts_ = true;
   bool software_ = false;  // SDL's software renderer: meshes are filled as runs of pixels
-  MeshSpans spans_;
-  std::vector<SDL_Rect> runs_;
+  RunPainter runs_;
   DrawList list_;
   GeometryBatch local_;
   GeometryBatch clipped_;
-  GeometryBatch piece_;
   GeometrySubmitter submitter_;
   bool geometryFailed_ = false;
 };

@@ -11,6 +11,7 @@
 #include "assets/Sprite.h"
 #include "core/Math.h"
 #include "sdl_video/GeometrySubmitter.h"
+#include "sdl_video/RunPainter.h"
 #include "sdl_video/SdlHandles.h"
 
 namespace engine {
@@ -87,7 +88,7 @@ class SpriteTextureCache {
 
   SDL_Renderer& renderer_;
   Logger& log_;
-  GeometrySubmitter submitter_;
+  RunPainter painter_;
   GeometryBatch shapes_;
   std::map<Key, Entry> entries_;
   std::map<Key, Sighting> seen_;  // asked for, not rendered yet
