@@ -5,7 +5,6 @@
 #include <SDL.h>
 
 #include "sdl_video/GeometryBatch.h"
-#include "sdl_video/GeometrySubmitter.h"
 #include "sdl_video/MeshSpans.h"
 
 namespace engine {
@@ -15,12 +14,11 @@ namespace engine {
 // in target pixels; only what lies in `clip` is made.
 class RunPainter {
  public:
-  // Every piece of `batch` in order, its colour times `tint`; a piece that is not one run per
-  // row (a concave figure) goes as triangles. False when SDL refused those triangles.
-  bool FillPieces(SDL_Renderer& renderer, const GeometryBatch& batch, Color tint,
+  // Every piece of `batch` in order, its colour times `tint`.
+  void FillPieces(SDL_Renderer& renderer, const GeometryBatch& batch, Color tint,
                   const SDL_Rect& clip);
-  // The whole of `batch` in `colour`; false, with nothing drawn, when it is not one run per row.
-  bool FillWhole(SDL_Renderer& renderer, const GeometryBatch& batch, SDL_Color colour,
+  // The whole of `batch` as one piece in `colour`.
+  void FillWhole(SDL_Renderer& renderer, const GeometryBatch& batch, SDL_Color colour,
                  const SDL_Rect& clip);
 
  private:
@@ -29,8 +27,6 @@ class RunPainter {
 
   MeshSpans spans_;
   std::vector<SDL_Rect> runs_;
-  GeometryBatch piece_;
-  GeometrySubmitter submitter_;
 };
 
 }  // namespace engine

@@ -183,7 +183,7 @@ void SdlRenderer::DrawQuad(const QuadItem& quad, DrawSpace space, const Frame& f
   for (auto& v : placed->vertices) v.position = bl + right * v.position.x + up * v.position.y;
   if (texture == nullptr && placed == &local_ && software_ && shortcuts_ &&
       !local_.pieces.empty()) {
-    if (!runs_.FillPieces(renderer_, local_, quad.color, frame.canvas)) Failed();
+    runs_.FillPieces(renderer_, local_, quad.color, frame.canvas);
     return;
   }
   Submit(*placed, quad.color, texture);
@@ -325,9 +325,10 @@ void SdlRenderer::DrawMesh(const MeshItem& mesh, DrawSpace space, const Frame& f
     if (index >= mesh.positions.size()) return;  // a broken mesh draws nothing rather than junk
     local_.indices.push_back(index);
   }
-  if (!textured && software_ && shortcuts_ &&
-      runs_.FillWhole(renderer_, local_, GeometrySubmitter::Rgba8(mesh.color), frame.canvas))
+  if (!textured && software_ && shortcuts_) {
+    runs_.FillWhole(renderer_, local_, GeometrySubmitter::Rgba8(mesh.color), frame.canvas);
     return;
+  }
   Submit(local_, mesh.color, texture);
 }
 

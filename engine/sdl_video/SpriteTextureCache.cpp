@@ -158,8 +158,7 @@ std::optional<SpriteTextureCache::Entry> SpriteTextureCache::Render(
     SDL_SetRenderDrawBlendMode(painter.get(), SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(painter.get(), 0, 0, 0, 0);
     SDL_RenderClear(painter.get());
-    if (!painter_.FillPieces(*painter, shapes_, tint, {0, 0, bounds.w, bounds.h}))
-      return fail("Cannot paint a sprite picture: ");
+    painter_.FillPieces(*painter, shapes_, tint, {0, 0, bounds.w, bounds.h});
     SDL_RenderFlush(painter.get());
   }
   Entry entry;
