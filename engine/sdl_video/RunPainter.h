@@ -22,11 +22,12 @@ class RunPainter {
                  const SDL_Rect& clip);
 
  private:
-  // Fills `runs_`, blending only when `colour` is translucent.
-  void FillRuns(SDL_Renderer& renderer, SDL_Color colour);
+  // Fills `runs`, blending only when `colour` is translucent.
+  static void FillRuns(SDL_Renderer& renderer, const std::vector<SDL_Rect>& runs, SDL_Color colour);
 
   MeshSpans spans_;
-  std::vector<SDL_Rect> runs_;
+  std::vector<SDL_Rect> runs_;    // one piece's
+  std::vector<SDL_Rect> joined_;  // pieces drawn in one call
 };
 
 }  // namespace engine
