@@ -28,8 +28,9 @@ class Logger;
 // made at its output size; turned at other angles, or cut by a radial fill, it becomes triangles
 // sized to the output. Image files and texts become textures (all cached per renderer); skeleton
 // meshes are drawn as they come. Colours tint; fill amounts cut the picture or the geometry.
-// Opaque geometry is drawn with blending off, which the software renderer fills far faster; it
-// fills one-coloured meshes as runs of pixels.
+// Opaque geometry is drawn with blending off, which the software renderer fills far faster; on
+// the software renderer, one-coloured meshes and figures drawn from their shapes are filled as
+// runs of pixels rather than triangles (SetShortcuts(false) draws the plain way, for comparison).
 class SdlRenderer {
  public:
   // `renderer` must outlive this object.

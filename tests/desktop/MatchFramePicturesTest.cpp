@@ -1,6 +1,6 @@
-// The match screen drawn with vector sprites copied from their pictures must look like the same
-// frame drawn from the sprites' shapes: the pictures are what the software renderer shows every
-// frame, the shapes what the pictures are made from.
+// The match screen drawn with the software renderer's shortcuts (vector sprites copied from their
+// pictures, meshes and figures filled as runs of pixels) must look like the same frame drawn the
+// plain way, every sprite from its shapes and every mesh as triangles, as other renderers draw it.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
