@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <utility>
 #include <vector>
@@ -123,9 +122,9 @@ TEST_F(MatchFrame, AnAcceleratedRendererDrawsTheSameFrame) {
     const auto [off, mean] =
         Compare(shown.data(), 1920 * 4, static_cast<const std::uint8_t*>(canvas->Surface().pixels),
                 canvas->Surface().pitch);
-    printf("DBG gpu off=%d mean=%f\n", off, mean);
-    EXPECT_LT(off, 1920 * 1080 / 50) << "pixels that differ clearly";
-    EXPECT_LT(mean, 3.0) << "mean channel difference";
+    // Each rasterises edges its own way, and an accelerated renderer filters texts and images.
+    EXPECT_LT(off, 1920 * 1080 / 80) << "pixels that differ clearly";
+    EXPECT_LT(mean, 2.5) << "mean channel difference";
   }
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
