@@ -1,15 +1,13 @@
 // CPU time of one frame of the real match screen at 1920x1080 with the software renderer: the
 // whole main scene headless, a hard song under auto-play in its note phase, then per frame the
-// loop step, the draw list and the drawing.
+// loop step, the draw list and the drawing. Every frame is timed on its own: the counters p50_ms
+// and p99_ms are per-frame percentiles over ten seconds of play.
 #include <benchmark/benchmark.h>
-
-#include <algorithm>
-#include <cmath>
-#include <vector>
 
 #include "audio/AudioDevice.h"
 #include "core/Engine.h"
 #include "core/GameObject.h"
+#include "frames/FrameTimes.h"
 #include "match/UIGameplayControll.h"
 #include "prefs/PreferenceStore.h"
 #include "scenes/GameSystems.h"
@@ -55,21 +53,16 @@ void BM_MatchScreenFrameSoftware1080p(benchmark::State& state) {
     return;
   }
   engine::SdlRenderer renderer(canvas->Renderer(), engine.Log(), SINGBACK_CONTENT_DIR);
+  bench::FrameTimes times;
   for (auto _ : state) {
+    times.Start();
     engine.Step(kFrame);
     renderer.DrawScene(engine);
     benchmark::ClobberMemory();
+    times.Stop();
   }
+  times.Report(state);
 }
-BENCHMARK(BM_MatchScreenFrameSoftware1080p)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(20)
-    ->Repetitions(30)
-    ->ReportAggregatesOnly(true)
-    ->ComputeStatistics("p99", [](const std::vector<double>& v) {
-      std::vector<double> s = v;
-      std::sort(s.begin(), s.end());
-      return s[static_cast<std::size_t>(std::ceil(0.99 * static_cast<double>(s.size()))) - 1];
-    });
+BENCHMARK(BM_MatchScreenFrameSoftware1080p)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 }  // namespace

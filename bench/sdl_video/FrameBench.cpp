@@ -3,17 +3,17 @@
 // the GPU submit). The list is what a match screen holds at its busiest: a stage backdrop, lanes of
 // vector arrows (some rotated, some held notes cut by their fill), interface panels, rounded
 // buttons with outlines, a radial timer, a health bar and a dozen texts, of which the score
-// changes every frame. Each repetition is ten frames with a fresh renderer (its first frame
-// fills the caches); median and p99 are over the repetitions.
+// changes every frame. One renderer draws all frames (its first frame fills the caches); every
+// frame is timed on its own and p50_ms / p99_ms are per-frame percentiles.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/Logger.h"
+#include "frames/FrameTimes.h"
 #include "sdl_video/OffscreenCanvas.h"
 #include "sdl_video/SdlRenderer.h"
 
@@ -120,24 +120,19 @@ void BM_BusyFrameSoftware1080p(benchmark::State& state) {
   score.fontSize = 48;
   score.alignment = engine::TextAlignment::MiddleCenter;
   int frame = 0;
+  bench::FrameTimes times;
   for (auto _ : state) {
     engine::DrawList frameList = list;
     score.text = "Score: " + std::to_string(frame++ * 350);
     frameList.Add(score);
+    times.Start();
     renderer.Draw(frameList, engine::WorldView());
     benchmark::ClobberMemory();
+    times.Stop();
   }
+  times.Report(state);
   state.counters["items"] = static_cast<double>(list.Size() + 1);
 }
-BENCHMARK(BM_BusyFrameSoftware1080p)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(10)
-    ->Repetitions(50)
-    ->ReportAggregatesOnly(true)
-    ->ComputeStatistics("p99", [](const std::vector<double>& v) {
-      std::vector<double> s = v;
-      std::sort(s.begin(), s.end());
-      return s[static_cast<std::size_t>(std::ceil(0.99 * s.size())) - 1];
-    });
+BENCHMARK(BM_BusyFrameSoftware1080p)->Unit(benchmark::kMillisecond)->Iterations(500);
 
 }  // namespace

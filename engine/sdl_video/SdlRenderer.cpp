@@ -14,16 +14,8 @@ namespace engine {
 
 namespace {
 
-Uint8 Channel(float v) {
-  return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
-}
-
 float Length(Vec2 v) {
   return std::sqrt(v.x * v.x + v.y * v.y);
-}
-
-Color Times(Color a, Color b) {
-  return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
 
 // The unit square with texture coordinates, as two triangles.
@@ -76,13 +68,36 @@ float VerticalPlace(TextAlignment a) {
   }
 }
 
+// The part of a placed picture a horizontal or vertical fill shows, in the picture's pixels.
+SDL_Rect ShownPart(const SpriteTextureCache::Placement& placement, FillMethod method,
+                   float amount) {
+  const Vec2 a = placement.At(0.0f, 0.0f);
+  const Vec2 b =
+      method == FillMethod::Vertical ? placement.At(1.0f, amount) : placement.At(amount, 1.0f);
+  const int x0 = static_cast<int>(std::lround(std::min(a.x, b.x)));
+  const int y0 = static_cast<int>(std::lround(std::min(a.y, b.y)));
+  const int x1 = static_cast<int>(std::lround(std::max(a.x, b.x)));
+  const int y1 = static_cast<int>(std::lround(std::max(a.y, b.y)));
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
 }  // namespace
+
+bool SdlRenderer::Frame::Shows(Vec2 min, Vec2 max) const {
+  return max.x >= static_cast<float>(canvas.x) && max.y >= static_cast<float>(canvas.y) &&
+         min.x <= static_cast<float>(canvas.x + canvas.w) &&
+         min.y <= static_cast<float>(canvas.y + canvas.h);
+}
 
 SdlRenderer::SdlRenderer(SDL_Renderer& renderer, Logger& log, std::filesystem::path contentRoot)
     : renderer_(renderer),
       log_(log),
       textures_(renderer, log, contentRoot),
-      texts_(renderer, log, contentRoot) {}
+      texts_(renderer, log, contentRoot),
+      sprites_(renderer, log) {
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 Letterbox SdlRenderer::OutputLetterbox() const {
   int w = 0;
@@ -98,16 +113,15 @@ void SdlRenderer::DrawScene(Engine& engine) {
 }
 
 void SdlRenderer::Draw(const DrawList& list, const WorldView& world) {
-  const Frame frame{OutputLetterbox(), world};
+  const Letterbox box = OutputLetterbox();
+  const SDL_Rect canvas{
+      static_cast<int>(std::lround(box.Left())), static_cast<int>(std::lround(box.Top())),
+      static_cast<int>(std::lround(box.Width())), static_cast<int>(std::lround(box.Height()))};
+  const Frame frame{box, world, canvas};
   SDL_RenderSetClipRect(&renderer_, nullptr);
   SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
   SDL_RenderClear(&renderer_);
-  const SDL_Rect canvas{static_cast<int>(std::lround(frame.box.Left())),
-                        static_cast<int>(std::lround(frame.box.Top())),
-                        static_cast<int>(std::lround(frame.box.Width())),
-                        static_cast<int>(std::lround(frame.box.Height()))};
   SDL_RenderSetClipRect(&renderer_, &canvas);
-  SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
   for (const DrawListItem& item : list.Items()) {
     std::visit(
         [&](const auto& drawn) {
@@ -120,6 +134,7 @@ void SdlRenderer::Draw(const DrawList& list, const WorldView& world) {
   }
   SDL_RenderSetClipRect(&renderer_, nullptr);
   texts_.EndFrame();
+  sprites_.EndFrame();
 }
 
 void SdlRenderer::DrawQuad(const QuadItem& quad, DrawSpace space, const Frame& frame) {
@@ -128,11 +143,25 @@ void SdlRenderer::DrawQuad(const QuadItem& quad, DrawSpace space, const Frame& f
   const Vec2 bl = frame.Map(quad.corners[0], space);
   const Vec2 right = frame.Map(quad.corners[1], space) - bl;
   const Vec2 up = frame.Map(quad.corners[3], space) - bl;
+  const Vec2 min{bl.x + std::min(0.0f, right.x) + std::min(0.0f, up.x),
+                 bl.y + std::min(0.0f, right.y) + std::min(0.0f, up.y)};
+  const Vec2 max{bl.x + std::max(0.0f, right.x) + std::max(0.0f, up.x),
+                 bl.y + std::max(0.0f, right.y) + std::max(0.0f, up.y)};
+  if (!frame.Shows(min, max)) return;  // notes far above or below the lanes, off-stage props
+
+  const Sprite* sprite = quad.sprite.get();
+  const bool vector = sprite != nullptr && sprite->source == Sprite::Source::Vector;
+  const bool cut = quad.fillAmount < 1.0f && quad.fillMethod == FillMethod::Radial360;
+  if ((sprite == nullptr || (vector && shortcuts_)) && !cut) {
+    SDL_Point topLeft{};
+    if (const auto placement = SpriteTextureCache::Place(bl, right, up, topLeft);
+        placement && DrawPlaced(quad, *placement, topLeft))
+      return;
+  }
 
   local_.Clear();
   SDL_Texture* texture = nullptr;
-  const Sprite* sprite = quad.sprite.get();
-  if (sprite != nullptr && sprite->source == Sprite::Source::Vector) {
+  if (vector) {
     const Vec2 native = sprite->nativeSize;
     if (native.x <= 0.0f || native.y <= 0.0f) return;
     const float scale = std::max(Length(right) / native.x, Length(up) / native.y);
@@ -152,7 +181,59 @@ void SdlRenderer::DrawQuad(const QuadItem& quad, DrawSpace space, const Frame& f
     placed = &clipped_;
   }
   for (auto& v : placed->vertices) v.position = bl + right * v.position.x + up * v.position.y;
+  if (texture == nullptr && placed == &local_ && software_ && shortcuts_ &&
+      !local_.pieces.empty()) {
+    runs_.FillPieces(renderer_, local_, quad.color, frame.canvas);
+    return;
+  }
   Submit(*placed, quad.color, texture);
+}
+
+bool SdlRenderer::DrawPlaced(const QuadItem& quad, const SpriteTextureCache::Placement& placement,
+                             SDL_Point topLeft) {
+  const SDL_Rect whole{0, 0, placement.width, placement.height};
+  const SDL_Rect part =
+      quad.fillAmount < 1.0f ? ShownPart(placement, quad.fillMethod, quad.fillAmount) : whole;
+  if (part.w <= 0 || part.h <= 0) return true;
+  const SDL_Color c = GeometrySubmitter::Rgba8(quad.color);
+  if (quad.sprite == nullptr) {
+    const SDL_Rect to{topLeft.x + part.x, topLeft.y + part.y, part.w, part.h};
+    SDL_SetRenderDrawBlendMode(&renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(&renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(&renderer_, &to);
+    return true;
+  }
+  const SpriteTextureCache::Rendered picture = sprites_.Get(quad.sprite, placement, quad.color);
+  if (picture.texture == nullptr) return false;
+  // Outlines reach past the sprite's edges; a fill cuts only along the side where it stops.
+  const SDL_Rect& b = picture.bounds;
+  const int left = part.x == whole.x ? b.x : part.x;
+  const int top = part.y == whole.y ? b.y : part.y;
+  const int right = part.x + part.w == whole.w ? b.x + b.w : part.x + part.w;
+  const int bottom = part.y + part.h == whole.h ? b.y + b.h : part.y + part.h;
+  // Copies the part of the picture from (x0, y0) to (x1, y1) in the placement's rectangle.
+  const auto copy = [&](int x0, int y0, int x1, int y1, SDL_BlendMode mode) {
+    if (x1 <= x0 || y1 <= y0) return;
+    SDL_SetTextureBlendMode(picture.texture, mode);
+    const SDL_Rect from{x0 - b.x, y0 - b.y, x1 - x0, y1 - y0};
+    const SDL_Rect to{topLeft.x + x0, topLeft.y + y0, from.w, from.h};
+    SDL_RenderCopy(&renderer_, picture.texture, &from, &to);
+  };
+  if (!picture.opaque) {
+    copy(left, top, right, bottom, SDL_BLENDMODE_BLEND);
+    return true;
+  }
+  // Unblended, the software renderer copies rows whole: several times faster than blending.
+  const int innerLeft = part.x;
+  const int innerTop = part.y;
+  const int innerRight = part.x + part.w;
+  const int innerBottom = part.y + part.h;
+  copy(innerLeft, innerTop, innerRight, innerBottom, SDL_BLENDMODE_NONE);
+  copy(left, top, right, innerTop, SDL_BLENDMODE_BLEND);
+  copy(left, innerBottom, right, bottom, SDL_BLENDMODE_BLEND);
+  copy(left, innerTop, innerLeft, innerBottom, SDL_BLENDMODE_BLEND);
+  copy(innerRight, innerTop, right, innerBottom, SDL_BLENDMODE_BLEND);
+  return true;
 }
 
 void SdlRenderer::DrawText(const TextItem& text, DrawSpace space, const Frame& frame) {
@@ -199,6 +280,19 @@ void SdlRenderer::DrawText(const TextItem& text, DrawSpace space, const Frame& f
   }
   const float y = (height - h) * VerticalPlace(text.alignment);
   const Vec2 origin = bl + ux * x + uy * y;
+  // Upright and at its own size, the string is a plain copy (the software renderer blends a
+  // copy several times faster than a textured triangle).
+  SDL_Point topLeft{};
+  const auto placement = SpriteTextureCache::Place(origin, ux * w, uy * h, topLeft);
+  if (placement && placement->width == r.width && placement->height == r.height &&
+      placement->xAxisX == 1 && placement->yAxisY == -1) {
+    const SDL_Color c = GeometrySubmitter::Rgba8(tint);
+    SDL_SetTextureColorMod(r.texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(r.texture, c.a);
+    const SDL_Rect to{topLeft.x, topLeft.y, r.width, r.height};
+    SDL_RenderCopy(&renderer_, r.texture, nullptr, &to);
+    return;
+  }
   local_.Clear();
   local_.Add(origin, Color::White(), {0, 1});
   local_.Add(origin + ux * w, Color::White(), {1, 1});
@@ -218,32 +312,34 @@ void SdlRenderer::DrawMesh(const MeshItem& mesh, DrawSpace space, const Frame& f
     if (texture == nullptr || mesh.uvs.size() != mesh.positions.size()) return;
   }
   local_.Clear();
+  Vec2 min{1e30f, 1e30f};
+  Vec2 max{-1e30f, -1e30f};
   for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
-    local_.Add(frame.Map(mesh.positions[i], space), Color::White(),
-               textured ? mesh.uvs[i] : Vec2{});
+    const Vec2 p = frame.Map(mesh.positions[i], space);
+    min = {std::min(min.x, p.x), std::min(min.y, p.y)};
+    max = {std::max(max.x, p.x), std::max(max.y, p.y)};
+    local_.Add(p, Color::White(), textured ? mesh.uvs[i] : Vec2{});
   }
+  if (!frame.Shows(min, max)) return;
   for (std::uint16_t index : mesh.indices) {
     if (index >= mesh.positions.size()) return;  // a broken mesh draws nothing rather than junk
     local_.indices.push_back(index);
+  }
+  if (!textured && software_ && shortcuts_) {
+    runs_.FillWhole(renderer_, local_, GeometrySubmitter::Rgba8(mesh.color), frame.canvas);
+    return;
   }
   Submit(local_, mesh.color, texture);
 }
 
 void SdlRenderer::Submit(const GeometryBatch& batch, Color tint, SDL_Texture* texture) {
-  if (batch.indices.empty()) return;
-  vertices_.clear();
-  for (const auto& v : batch.vertices) {
-    const Color c = Times(v.color, tint);
-    vertices_.push_back({{v.position.x, v.position.y},
-                         {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)},
-                         {v.uv.x, v.uv.y}});
-  }
-  if (SDL_RenderGeometry(&renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
-                         batch.indices.data(), static_cast<int>(batch.indices.size())) != 0 &&
-      !geometryFailed_) {
-    geometryFailed_ = true;  // once: the same fault would repeat every frame
-    log_.Warning(std::string("Drawing failed: ") + SDL_GetError());
-  }
+  if (!submitter_.Submit(renderer_, batch, tint, texture)) Failed();
+}
+
+void SdlRenderer::Failed() {
+  if (geometryFailed_) return;
+  geometryFailed_ = true;  // once: the same fault would repeat every frame
+  log_.Warning(std::string("Drawing failed: ") + SDL_GetError());
 }
 
 }  // namespace engine

@@ -6,7 +6,10 @@
 #include <SDL.h>
 
 #include "sdl_video/GeometryBatch.h"
+#include "sdl_video/GeometrySubmitter.h"
 #include "sdl_video/Letterbox.h"
+#include "sdl_video/RunPainter.h"
+#include "sdl_video/SpriteTextureCache.h"
 #include "sdl_video/TextCache.h"
 #include "sdl_video/TextureCache.h"
 #include "sdl_video/WorldView.h"
@@ -20,9 +23,14 @@ class Logger;
 // Draws a frame's DrawList with one SDL renderer (a window's, or the software renderer of an
 // offscreen surface). The canvas is letterboxed into the renderer's output: the bars are black
 // and nothing spills into them. Items draw in list order; world items go through the WorldView
-// given for the frame, canvas items straight onto the canvas. Vector sprites become triangles
-// sized to the output, image files and texts become textures (cached per renderer), skeleton
-// meshes are drawn as they come. Colours tint; fill amounts cut the geometry.
+// given for the frame, canvas items straight onto the canvas; what lies wholly off the canvas is
+// skipped. A vector sprite that stands upright (or in quarter turns) is copied from a picture of it
+// made at its output size; turned at other angles, or cut by a radial fill, it becomes triangles
+// sized to the output. Image files and texts become textures (all cached per renderer); skeleton
+// meshes are drawn as they come. Colours tint; fill amounts cut the picture or the geometry.
+// Opaque geometry is drawn with blending off, which the software renderer fills far faster; on
+// the software renderer, one-coloured meshes and figures drawn from their shapes are filled as
+// runs of pixels rather than triangles (SetShortcuts(false) draws the plain way, for comparison).
 class SdlRenderer {
  public:
   // `renderer` must outlive this object.
@@ -38,30 +46,47 @@ class SdlRenderer {
   SDL_Renderer& Renderer() const { return renderer_; }
   TextureCache& Textures() { return textures_; }
   TextCache& Texts() { return texts_; }
+  SpriteTextureCache& SpritePictures() { return sprites_; }
+  // Off: every vector sprite is drawn from its shapes and every mesh as triangles, every frame
+  // (the reference the pictures and runs are checked against).
+  void SetShortcuts(bool on) { shortcuts_ = on; }
 
  private:
   struct Frame {
     Letterbox box;
     WorldView world;
+    SDL_Rect canvas;  // the canvas in target pixels
     Vec2 Map(Vec2 p, DrawSpace space) const {
       return box.CanvasToTarget(space == DrawSpace::World ? world.ToCanvas(p) : p);
     }
+    // Whether the box from `min` to `max` (target pixels) reaches into the canvas.
+    bool Shows(Vec2 min, Vec2 max) const;
   };
 
   void DrawQuad(const QuadItem& quad, DrawSpace space, const Frame& frame);
   void DrawText(const TextItem& text, DrawSpace space, const Frame& frame);
   void DrawMesh(const MeshItem& mesh, DrawSpace space, const Frame& frame);
+  // A plain colour or vector sprite on whole pixels: fills or copies a rectangle. False when the
+  // sprite has no picture this frame.
+  bool DrawPlaced(const QuadItem& quad, const SpriteTextureCache::Placement& placement,
+                  SDL_Point topLeft);
   // Sends `batch` (positions already in output pixels) tinted by `tint`.
   void Submit(const GeometryBatch& batch, Color tint, SDL_Texture* texture);
+  // Logs SDL's error the first time drawing fails.
+  void Failed();
 
   SDL_Renderer& renderer_;
   Logger& log_;
   TextureCache textures_;
   TextCache texts_;
+  SpriteTextureCache sprites_;
+  bool shortcuts_ = true;
+  bool software_ = false;  // SDL's software renderer: meshes are filled as runs of pixels
+  RunPainter runs_;
   DrawList list_;
   GeometryBatch local_;
   GeometryBatch clipped_;
-  std::vector<SDL_Vertex> vertices_;
+  GeometrySubmitter submitter_;
   bool geometryFailed_ = false;
 };
 

@@ -115,6 +115,7 @@ void ShapeTessellator::Append(const VectorShape& shape, float scale, GeometryBat
     } else {
       std::vector<std::uint16_t> triangles;
       if (!Triangulate(outline, triangles)) return;
+      out.StartPiece();
       const int first = out.Next();
       for (Vec2 p : outline) out.Add(p, shape.fill);
       for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {

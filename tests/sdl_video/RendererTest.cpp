@@ -214,4 +214,180 @@ TEST_F(RendererFixture, AMissingImageIsLoggedOnceAndDrawsNothing) {
   EXPECT_EQ(engine.Log().CountCapturedContaining(engine::LogLevel::Error, "absent.png"), 1);
 }
 
+// The largest difference of the colour channels of two pixels.
+int Difference(std::uint32_t a, std::uint32_t b) {
+  int most = 0;
+  for (int shift = 8; shift < 32; shift += 8) {
+    most = std::max(most, std::abs(static_cast<int>((a >> shift) & 0xFF) -
+                                   static_cast<int>((b >> shift) & 0xFF)));
+  }
+  return most;
+}
+
+// An arrow over a translucent disc over a half-opaque panel: which way it points shows turns and
+// mirrors, the disc and the panel show how translucent shapes pile up.
+std::shared_ptr<engine::Sprite> LayeredSprite() {
+  auto sprite = std::make_shared<engine::Sprite>();
+  sprite->source = engine::Sprite::Source::Vector;
+  sprite->nativeSize = {200, 100};
+  engine::VectorShape panel;
+  panel.kind = engine::VectorShape::Kind::RoundedRectangle;
+  panel.max = {200, 100};
+  panel.cornerRadius = 20;
+  panel.fill = {0.2f, 0.4f, 0.9f, 0.5f};
+  panel.outline = {0.05f, 0.05f, 0.1f, 1};
+  panel.outlineWidth = 6;
+  engine::VectorShape disc;
+  disc.kind = engine::VectorShape::Kind::Circle;
+  disc.min = {20, 10};
+  disc.max = {100, 90};
+  disc.fill = {1, 0.8f, 0.2f, 0.6f};
+  engine::VectorShape arrow;
+  arrow.kind = engine::VectorShape::Kind::Arrow;
+  arrow.min = {110, 20};
+  arrow.max = {190, 80};
+  arrow.rotation = 30;
+  arrow.fill = {0.9f, 0.1f, 0.3f, 1};
+  sprite->shapes = {panel, disc, arrow};
+  return sprite;
+}
+
+TEST_F(RendererFixture, SpritePicturesMatchTheSpritesDrawnFromTheirShapes) {
+  struct Case {
+    const char* name;
+    std::array<Vec2, 4> corners;
+    Color color;
+    float fillAmount = 1.0f;
+    engine::FillMethod fillMethod = engine::FillMethod::Horizontal;
+    std::size_t pictures = 1;  // turned at other angles, a sprite is drawn from its shapes
+  };
+  const auto box = Box({700, 400}, {1100, 600});
+  const std::array<Vec2, 4> mirrored{box[1], box[0], box[3], box[2]};
+  const std::array<Vec2, 4> upsideDown{box[3], box[2], box[1], box[0]};
+  const std::array<Vec2, 4> quarter = {Vec2{1000, 300}, Vec2{1000, 700}, Vec2{800, 700},
+                                       Vec2{800, 300}};
+  const std::array<Vec2, 4> threeQuarters = {Vec2{800, 700}, Vec2{800, 300}, Vec2{1000, 300},
+                                             Vec2{1000, 700}};
+  std::array<Vec2, 4> turned{};
+  for (std::size_t i = 0; i < 4; ++i) {
+    const Vec2 d = box[i] - Vec2{900, 500};
+    turned[i] = {900 + d.x * 0.866f - d.y * 0.5f, 500 + d.x * 0.5f + d.y * 0.866f};
+  }
+  const Case cases[] = {
+      {"upright", box, {1, 1, 1, 1}},
+      {"mirrored", mirrored, {1, 1, 1, 1}},
+      {"upside down", upsideDown, {1, 1, 1, 1}},
+      {"quarter turn", quarter, {1, 1, 1, 1}},
+      {"three quarter turns", threeQuarters, {1, 1, 1, 1}},
+      {"tinted and faded", box, {0.5f, 1, 0.7f, 0.6f}},
+      {"filled from the left", box, {1, 1, 1, 1}, 0.35f, engine::FillMethod::Horizontal},
+      {"filled from the bottom, mirrored",
+       mirrored,
+       {1, 1, 1, 1},
+       0.6f,
+       engine::FillMethod::Vertical},
+      {"filled turned", quarter, {1, 1, 1, 1}, 0.7f, engine::FillMethod::Vertical},
+      {"turned by thirty degrees",
+       turned,
+       {1, 1, 1, 0.8f},
+       1.0f,
+       engine::FillMethod::Horizontal,
+       0},
+  };
+  const auto sprite = LayeredSprite();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DrawList list;
+    engine::QuadItem backdrop;  // something to blend over
+    backdrop.corners = Box({600, 250}, {1200, 750});
+    backdrop.color = {0.3f, 0.6f, 0.3f, 1};
+    list.Add(backdrop);
+    engine::QuadItem quad;
+    quad.corners = c.corners;
+    quad.sprite = sprite;
+    quad.color = c.color;
+    quad.fillAmount = c.fillAmount;
+    quad.fillMethod = c.fillMethod;
+    list.Add(quad);
+
+    auto shapes = engine::OffscreenCanvas::Create(engine.Log());
+    engine::SdlRenderer direct(shapes->Renderer(), engine.Log(), root);
+    direct.SetShortcuts(false);
+    direct.Draw(list, engine::WorldView());
+    auto pictures = engine::OffscreenCanvas::Create(engine.Log());
+    engine::SdlRenderer pictured(pictures->Renderer(), engine.Log(), root);
+    pictured.Draw(list, engine::WorldView());
+    pictured.Draw(list, engine::WorldView());
+    EXPECT_EQ(pictured.SpritePictures().Size(), c.pictures);
+
+    int off = 0;
+    int shown = 0;
+    for (int y = 300; y < 800; ++y) {
+      for (int x = 600; x < 1200; ++x) {
+        const std::uint32_t a = pictures->PixelAt(x, y);
+        const std::uint32_t b = shapes->PixelAt(x, y);
+        if (b != 0x4D994DFF) ++shown;  // not the bare backdrop
+        if (Difference(a, b) > 12) ++off;
+      }
+    }
+    EXPECT_GT(shown, 5000);
+    // Only edges may move, by a pixel where the picture sits on whole pixels.
+    EXPECT_LT(off, 300) << "pixels that differ";
+  }
+}
+
+TEST_F(RendererFixture, MeshesFilledAsRunsMatchTheirTriangles) {
+  DrawList list;
+  engine::QuadItem backdrop;
+  backdrop.corners = Box({0, 0}, {1920, 1080});
+  backdrop.color = {0.3f, 0.6f, 0.3f, 1};
+  list.Add(backdrop);
+  engine::MeshItem disc;  // a fan, as ellipses come from the skeleton
+  disc.positions.push_back({400, 500});
+  for (int i = 0; i <= 24; ++i) {
+    const float a = static_cast<float>(i) * 2.0f * 3.14159265f / 24.0f;
+    disc.positions.push_back({400 + 150 * std::cos(a), 500 + 90 * std::sin(a)});
+  }
+  for (std::uint16_t i = 1; i <= 24; ++i)
+    disc.indices.insert(disc.indices.end(), {0, i, static_cast<std::uint16_t>(i + 1)});
+  disc.color = {0.9f, 0.5f, 0.2f, 1};
+  list.Add(disc);
+  engine::MeshItem shadow = disc;  // translucent, over the disc: blended once per pixel
+  for (Vec2& p : shadow.positions) p = p + Vec2{60, -40};
+  shadow.color = {0, 0, 0, 0.4f};
+  list.Add(shadow);
+  engine::MeshItem cup;  // concave: the rows of its arms cross it twice
+  for (const auto& [min, max] : {std::pair<Vec2, Vec2>{{900, 200}, {1300, 300}},
+                                 {{900, 300}, {1000, 700}},
+                                 {{1200, 300}, {1300, 700}}}) {
+    const auto first = static_cast<std::uint16_t>(cup.positions.size());
+    cup.positions.insert(cup.positions.end(), {min, {max.x, min.y}, max, {min.x, max.y}});
+    cup.indices.insert(
+        cup.indices.end(),
+        {first, static_cast<std::uint16_t>(first + 1), static_cast<std::uint16_t>(first + 2), first,
+         static_cast<std::uint16_t>(first + 2), static_cast<std::uint16_t>(first + 3)});
+  }
+  cup.color = {0.2f, 0.3f, 0.9f, 0.7f};
+  list.Add(cup);
+  engine::MeshItem tilted;  // a turned rectangle, half off the canvas
+  tilted.positions = {{1700, 900}, {2100, 1000}, {2000, 1300}, {1600, 1200}};
+  tilted.indices = {0, 1, 2, 0, 2, 3};
+  tilted.color = {1, 1, 0, 1};
+  list.Add(tilted);
+
+  auto triangles = engine::OffscreenCanvas::Create(engine.Log());
+  engine::SdlRenderer reference(triangles->Renderer(), engine.Log(), root);
+  reference.SetShortcuts(false);
+  reference.Draw(list, engine::WorldView());
+  Render(list);
+  int off = 0;
+  for (int y = 0; y < 1080; ++y) {
+    for (int x = 0; x < 1920; ++x) {
+      if (Difference(canvas->PixelAt(x, y), triangles->PixelAt(x, y)) > 4) ++off;
+    }
+  }
+  EXPECT_LT(off, 200) << "pixels that differ";  // at most where SDL rounds an edge otherwise
+  EXPECT_NE(At(400, 500), At(1900, 1000));      // and something was drawn
+}
+
 }  // namespace

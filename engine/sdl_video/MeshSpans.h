@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include <SDL.h>
+
+#include "sdl_video/GeometryBatch.h"
+
+namespace engine {
+
+// The pixels a mesh of non-overlapping triangles covers (centres inside, as SDL fills triangles),
+// as runs of pixels per row, rows of equal runs joined into one rectangle. The software renderer
+// fills such rectangles many times faster than it fills the triangles, which it scans box by box,
+// and a translucent mesh blends each pixel once.
+class MeshSpans {
+ public:
+  // Positions in target pixels; only what lies inside `clip` is made. A row that crosses a
+  // concave figure more than once gets a rectangle per run.
+  void Build(const GeometryBatch& mesh, const SDL_Rect& clip, std::vector<SDL_Rect>& out) {
+    Build(mesh, 0, mesh.indices.size(), clip, out);
+  }
+  // The same for the triangles of `mesh.indices` from `first` to `end`.
+  void Build(const GeometryBatch& mesh, std::size_t first, std::size_t end, const SDL_Rect& clip,
+             std::vector<SDL_Rect>& out);
+
+ private:
+  struct Row {
+    int from;
+    int to;
+    int covered;
+  };
+  std::vector<Row> rows_;  // kept between calls for their capacity
+  std::vector<SDL_Rect> runs_;
+};
+
+}  // namespace engine
