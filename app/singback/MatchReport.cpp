@@ -190,8 +190,7 @@ MatchReport::Status MatchReport::Check(double realSeconds) {
   return Status::Over;
 }
 
-std::string MatchReport::Json(int coins, std::size_t events,
-                              std::optional<long> residentKiB) const {
+std::string MatchReport::Json(int coins, std::size_t events, std::optional<Memory> memory) const {
   char accuracy[32];
   std::snprintf(accuracy, sizeof accuracy, "%.6g", static_cast<double>(accuracy_));
   const char* outcome = !over_ ? "none" : lost_ ? "lose" : "win";
@@ -201,7 +200,10 @@ std::string MatchReport::Json(int coins, std::size_t events,
          ",\"playerNotes\":" + std::to_string(playerNotes_) +
          ",\"opponentNotes\":" + std::to_string(opponentNotes_) + ",\"outcome\":\"" + outcome +
          "\",\"coins\":" + std::to_string(coins) + ",\"events\":" + std::to_string(events) +
-         (residentKiB ? ",\"rssKiB\":" + std::to_string(*residentKiB) : std::string()) + "}";
+         (memory ? ",\"rssKiB\":" + std::to_string(memory->residentKiB) +
+                       ",\"peakRssKiB\":" + std::to_string(memory->peakKiB)
+                 : std::string()) +
+         "}";
 }
 
 }  // namespace singback

@@ -35,8 +35,12 @@ class MatchReport {
   Status Check(double realSeconds);
   // The result line (without a newline) with the player's coin balance and the number of script
   // events run. Before the match is over its outcome is "none", with the figures so far.
-  // `residentKiB`, when given, is added as "rssKiB".
-  std::string Json(int coins, std::size_t events, std::optional<long> residentKiB = {}) const;
+  // Resident memory, when given, is added as "rssKiB" (now) and "peakRssKiB" (the most so far).
+  struct Memory {
+    long residentKiB = 0;
+    long peakKiB = 0;
+  };
+  std::string Json(int coins, std::size_t events, std::optional<Memory> memory = {}) const;
   const std::string& Failure() const { return failure_; }
 
   // Once the match has started: the router's choice it was started with.

@@ -5,11 +5,11 @@
 
 namespace singback {
 
-std::optional<long> ResidentMemory::KiB() {
+std::optional<long> ResidentMemory::Field(const char* name) {
   std::ifstream status("/proc/self/status");
   std::string key;
   while (status >> key) {
-    if (key == "VmRSS:") {
+    if (key == name) {
       long kib = 0;
       if (status >> kib) return kib;
       return std::nullopt;

@@ -132,7 +132,11 @@ void RunSession::RepeatMatch() {
 
 void RunSession::PrintResult() const {
   const std::size_t events = player_ != nullptr ? player_->Executed() : 0;
-  const std::optional<long> memory = reportMemory_ ? ResidentMemory::KiB() : std::optional<long>();
+  std::optional<MatchReport::Memory> memory;
+  if (reportMemory_) {
+    memory = MatchReport::Memory{ResidentMemory::KiB().value_or(0),
+                                 ResidentMemory::PeakKiB().value_or(0)};
+  }
   std::printf("%s\n", report_->Json(Coins(), events, memory).c_str());
   std::fflush(stdout);
 }
