@@ -182,6 +182,7 @@ void ReadRemoteValues(std::string_view text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
+  QuietLog().ClearCaptured();
   ReadRecords(text);
   const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
   if (!doc.is_discarded()) {
