@@ -123,6 +123,15 @@ MatchRepeat::Click MatchRepeat::Press(const std::string& name) {
   return {[name] { return name; }, [this, name] { return !There(name); }};
 }
 
+// "No thanks" to the revival offer where it shows (it may have timed out), then `next` on the
+// game-over panel.
+void MatchRepeat::AfterLoss(const std::string& next) {
+  way_.push_back(Press("noThankButton"));
+  way_.back().needsPress = false;
+  way_.back().done = [this, next] { return There(next); };
+  way_.push_back(Press(next));
+}
+
 // The end panels' ways home: the win screen's Home, the game-over panel's Songs (which leads
 // home through the list's Back), the mix list's Back after a mix win, the PvP result's Home.
 void MatchRepeat::WayHome(const Match& ended, bool lost) {
@@ -131,10 +140,7 @@ void MatchRepeat::WayHome(const Match& ended, bool lost) {
     return;
   }
   if (lost) {
-    way_.push_back(Press("noThankButton"));
-    way_.back().needsPress = false;  // only when the revival offer shows
-    way_.back().done = [this] { return There("exitButton"); };
-    way_.push_back(Press("exitButton"));
+    AfterLoss("exitButton");
     way_.push_back(Press("backButton"));
     return;
   }
@@ -153,10 +159,7 @@ void MatchRepeat::WayBack(const Match& ended, bool lost) {
     return;
   }
   if (lost) {
-    way_.push_back(Press("noThankButton"));
-    way_.back().needsPress = false;
-    way_.back().done = [this] { return There("replayButton"); };
-    way_.push_back(Press("replayButton"));
+    AfterLoss("replayButton");
     return;
   }
   way_.push_back(Press(ended.mode == GameMode::MixChar ? "claimBtn" : "songsBtn"));

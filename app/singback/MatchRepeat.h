@@ -58,6 +58,7 @@ class MatchRepeat {
     bool needsPress = true;  // false: `done` may hold before any press (a difficulty already set)
   };
 
+  void AfterLoss(const std::string& next);
   void WayHome(const Match& ended, bool lost);
   void WayBack(const Match& ended, bool lost);
   void IntoList(const Match& next);
