@@ -2,6 +2,8 @@
 // through the game's own screens, one result line each, the same lines for the same seed.
 #include <gtest/gtest.h>
 
+#include <future>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -34,16 +36,24 @@ TEST(RepeatRunTest, EachMatchComesAgainThroughTheEndPanelsWithTheSameLinesForThe
     std::string args;
     std::string outcome;  // of the first two matches: the third is reached from a second loss
   };
-  for (const Case& c :
-       std::vector<Case>{{"--song Lovely --hit-rate 0 --seed 3", "lose"},
-                         {"--song Tutorial --seed 3", "win"},
-                         {"--song Mix_RelayRiot --mode mix --difficulty 0 --seed 3", "win"},
-                         {"--song Lovely --mode pvp --difficulty 0 --seed 3", ""}}) {
+  const std::vector<Case> cases{{"--song Lovely --hit-rate 0 --seed 3", "lose"},
+                                {"--song Tutorial --seed 3", "win"},
+                                {"--song Mix_RelayRiot --mode mix --difficulty 0 --seed 3", "win"},
+                                {"--song Lovely --mode pvp --difficulty 0 --seed 3", ""}};
+  // Every case twice, all at once, each run in a data folder of its own.
+  std::vector<std::unique_ptr<DataDir>> folders;
+  std::vector<std::future<GameRun>> runs;
+  for (std::size_t k = 0; k < cases.size() * 2; ++k) {
+    folders.push_back(std::make_unique<DataDir>("repeat-" + std::to_string(k)));
+    runs.push_back(std::async(std::launch::async, GameRun::Of,
+                              Game(cases[k / 2].args + " --repeat 3", *folders.back()),
+                              std::string()));
+  }
+  for (std::size_t k = 0; k < cases.size(); ++k) {
+    const Case& c = cases[k];
     SCOPED_TRACE(c.args);
-    const DataDir first("repeat-a");
-    const DataDir second("repeat-b");
-    const GameRun run = GameRun::Of(Game(c.args + " --repeat 3", first));
-    const GameRun again = GameRun::Of(Game(c.args + " --repeat 3", second));
+    const GameRun run = runs[2 * k].get();
+    const GameRun again = runs[2 * k + 1].get();
     ASSERT_EQ(run.status, 0);
     EXPECT_EQ(run.out, again.out);
     const std::vector<nlohmann::json> lines = Lines(run.out);
