@@ -79,6 +79,19 @@ std::optional<int> ParseGameOptions(int argc, const char* const* argv, LaunchOpt
   app.add_option("--input", options.inputFile,
                  "Run an input script (JSON Lines of timed keys, touches and clicks)")
       ->type_name("FILE");
+  auto* repeatOption =
+      app.add_option("--repeat", options.repeat,
+                     "Headless, with --song: play N matches one after another, going from each "
+                     "to the next through the game's screens as a player would; a line each")
+          ->check(CLI::Range(1, 100000))
+          ->type_name("N");
+  app.add_flag("--rotate", options.rotate,
+               "With --repeat: each next match takes the next mode (normal, mix, pvp), the next "
+               "difficulty and the next open song of that mode's list, by way of the home screen")
+      ->needs(repeatOption);
+  app.add_flag("--report-memory", options.reportMemory,
+               "Add the process's resident memory and its peak in KiB (rssKiB, peakRssKiB) to each "
+               "result line");
   app.add_option("--record-input", options.recordInputFile,
                  "Write every key, touch and typed text of this session to FILE as a script")
       ->type_name("FILE");
@@ -102,6 +115,12 @@ std::optional<int> ParseGameOptions(int argc, const char* const* argv, LaunchOpt
     return Refuse(
         "--headless: needs a song (--song), an input script (--input) or a time to quit "
         "(--quit-after); otherwise the game would wait on its first screen for ever");
+  }
+  if (repeatOption->count() > 0 &&
+      (!options.headless || options.songId.empty() || !options.inputFile.empty())) {
+    return Refuse(
+        "--repeat: needs --headless and --song, and no --input (a script chooses its own "
+        "matches)");
   }
   if (!screenshot.empty()) {
     char* end = nullptr;

@@ -27,6 +27,9 @@ struct LaunchOptions {
   std::string inputFile;  // --input: an input script to run, read and checked at parse time
   std::vector<game::ScriptEvent> script;
   std::string recordInputFile;  // --record-input: where to write the session's input
+  int repeat = 1;               // headless: matches played one after another, a line each
+  bool rotate = false;          // with repeat: each match the next mode, difficulty and song
+  bool reportMemory = false;    // each result line with the process's resident memory
 
   // Game.
   bool autoplay = false;

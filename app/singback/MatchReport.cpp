@@ -76,6 +76,11 @@ void MatchReport::Forget() {
   opponentNotes_ = 0;
 }
 
+void MatchReport::Next() {
+  launchSong_.clear();
+  Forget();
+}
+
 bool MatchReport::PlayerNoteInPlay() {
   const game::ObjectPooler* pool = game::ObjectPooler::Instance;
   const game::UIGameplayControll* match = game::UIGameplayControll::Ins;
@@ -104,8 +109,10 @@ void MatchReport::Follow(const game::UIGameplayControll& match) {
   started_ = true;
   winStartsAtStart_ = match.WinGameStarts();
   opponentQueued_ = match.dataSongOpponent2->size();
-  if (!launchSong_.empty() || !match.links.currentChoice) return;
+  if (!match.links.currentChoice) return;
   const game::MatchChoice choice = match.links.currentChoice();
+  choice_ = choice;
+  if (!launchSong_.empty()) return;
   if (match.links.songLabels) {
     if (const auto labels = match.links.songLabels(choice.currentSongIndex))
       song_ = labels->songName;
@@ -157,8 +164,7 @@ MatchReport::Status MatchReport::Check(double realSeconds) {
   }
   if (started_ && !match->GetGameObject().ActiveInHierarchy()) {
     // Left for the menus before its end: the next match is the one reported, as it comes.
-    launchSong_.clear();
-    Forget();
+    Next();
     return Status::Running;
   }
   if (!started_ && match->isPlayGame) {
@@ -184,7 +190,7 @@ MatchReport::Status MatchReport::Check(double realSeconds) {
   return Status::Over;
 }
 
-std::string MatchReport::Json(int coins, std::size_t events) const {
+std::string MatchReport::Json(int coins, std::size_t events, std::optional<Memory> memory) const {
   char accuracy[32];
   std::snprintf(accuracy, sizeof accuracy, "%.6g", static_cast<double>(accuracy_));
   const char* outcome = !over_ ? "none" : lost_ ? "lose" : "win";
@@ -193,7 +199,11 @@ std::string MatchReport::Json(int coins, std::size_t events) const {
          ",\"misses\":" + std::to_string(misses_) + ",\"accuracy\":" + accuracy +
          ",\"playerNotes\":" + std::to_string(playerNotes_) +
          ",\"opponentNotes\":" + std::to_string(opponentNotes_) + ",\"outcome\":\"" + outcome +
-         "\",\"coins\":" + std::to_string(coins) + ",\"events\":" + std::to_string(events) + "}";
+         "\",\"coins\":" + std::to_string(coins) + ",\"events\":" + std::to_string(events) +
+         (memory ? ",\"rssKiB\":" + std::to_string(memory->residentKiB) +
+                       ",\"peakRssKiB\":" + std::to_string(memory->peakKiB)
+                 : std::string()) +
+         "}";
 }
 
 }  // namespace singback

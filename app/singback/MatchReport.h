@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "LaunchOptions.h"
+#include "match/MatchChoice.h"
 
 namespace game {
 class UIGameplayControll;
@@ -33,8 +35,21 @@ class MatchReport {
   Status Check(double realSeconds);
   // The result line (without a newline) with the player's coin balance and the number of script
   // events run. Before the match is over its outcome is "none", with the figures so far.
-  std::string Json(int coins, std::size_t events) const;
+  // Resident memory, when given, is added as "rssKiB" (now) and "peakRssKiB" (the most so far).
+  struct Memory {
+    long residentKiB = 0;
+    long peakKiB = 0;
+  };
+  std::string Json(int coins, std::size_t events, std::optional<Memory> memory = {}) const;
   const std::string& Failure() const { return failure_; }
+
+  // Once the match has started: the router's choice it was started with.
+  bool Started() const { return started_; }
+  const game::MatchChoice& Choice() const { return choice_; }
+  bool Lost() const { return lost_; }
+  // For --repeat, after a match is over: follows the next match the player starts, and takes
+  // its song, difficulty and mode from it.
+  void Next();
 
  private:
   static bool PlayerNoteInPlay();
@@ -51,6 +66,7 @@ class MatchReport {
   int difficulty_ = 1;
   std::string mode_;
   bool started_ = false;
+  game::MatchChoice choice_;
   double startedAt_ = 0.0;
   bool over_ = false;
   bool scored_ = false;  // the figures are final; the end sequence may still be running

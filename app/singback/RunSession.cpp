@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "ResidentMemory.h"
 #include "core/Engine.h"
 #include "core/Logger.h"
 #include "prefs/PlayerPrefs.h"
@@ -54,6 +55,11 @@ RunSession::RunSession(engine::Engine& engine, const LaunchOptions& options,
         std::make_unique<game::ScriptPlayer>(options.script, options.inputFile, engine, *input_);
   }
   if (scripted_ || (options.headless && launchSong_)) report_.emplace(options);
+  reportMemory_ = options.reportMemory;
+  if (report_ && !scripted_ && options.repeat > 1 && input_ != nullptr) {
+    matchesLeft_ = options.repeat - 1;
+    repeat_ = std::make_unique<MatchRepeat>(engine, *input_, options.rotate);
+  }
 }
 
 RunSession::~RunSession() = default;
@@ -76,6 +82,16 @@ std::string RunSession::RecordingHeader(const LaunchOptions& options) {
 
 RunSession::Asks RunSession::BeforeFrame(double now) {
   Asks asks;
+  if (walking_) {
+    if (report_->Started()) {
+      walking_ = false;
+    } else if (!repeat_->Step(now)) {
+      failure_ = repeat_->Failure();
+      asks.stop = true;
+    }
+  } else if (repeat_ != nullptr) {
+    repeat_->DismissPopups(now);
+  }
   if (player_ == nullptr) return asks;
   const bool matchOnItsWay = launchSong_ && !clock_.SeenMatch();
   game::ScriptPlayer::Asks fired = player_->Advance(now, clock_, matchOnItsWay);
@@ -88,6 +104,10 @@ bool RunSession::AfterFrame(double now) {
   clock_.Update(engine_);
   if (!report_) return false;
   outcome_ = report_->Check(now);
+  if (outcome_ == MatchReport::Status::Over && matchesLeft_ > 0) {
+    RepeatMatch();
+    return false;
+  }
   // A script with events still to come goes on past its match's end (through the win screen
   // and back to the menus); the result keeps the match's figures.
   if (outcome_ == MatchReport::Status::Over && player_ != nullptr && !player_->Finished())
@@ -100,16 +120,37 @@ int RunSession::Coins() const {
   return prefs != nullptr ? prefs->Store().GetInt(game::Constants::COIN, 0) : 0;
 }
 
+void RunSession::RepeatMatch() {
+  PrintResult();
+  const game::MatchChoice& choice = report_->Choice();
+  repeat_->Begin({choice.CurGameMode, choice.currentSongIndex, choice.freeDiff}, report_->Lost());
+  report_->Next();
+  --matchesLeft_;
+  walking_ = true;
+  outcome_ = MatchReport::Status::Running;
+}
+
+void RunSession::PrintResult() const {
+  const std::size_t events = player_ != nullptr ? player_->Executed() : 0;
+  std::optional<MatchReport::Memory> memory;
+  if (reportMemory_) {
+    memory = MatchReport::Memory{ResidentMemory::KiB().value_or(0),
+                                 ResidentMemory::PeakKiB().value_or(0)};
+  }
+  std::printf("%s\n", report_->Json(Coins(), events, memory).c_str());
+  std::fflush(stdout);
+}
+
 int RunSession::Finish(bool picturesFailed) {
+  if (!failure_.empty()) {
+    engine_.Log().Error("--repeat: " + failure_);
+    return 1;
+  }
   if (outcome_ == MatchReport::Status::Failed) {
     std::fprintf(stderr, "singback: %s\n", report_->Failure().c_str());
     return 1;
   }
-  if (report_ && (scripted_ || outcome_ == MatchReport::Status::Over)) {
-    const std::size_t events = player_ != nullptr ? player_->Executed() : 0;
-    std::printf("%s\n", report_->Json(Coins(), events).c_str());
-    std::fflush(stdout);
-  }
+  if (report_ && (scripted_ || outcome_ == MatchReport::Status::Over)) PrintResult();
   if (player_ != nullptr && player_->Failed()) return kScriptFailed;
   if (picturesFailed) return 1;
   const auto* app = engine_.GetSystem<engine::AppState>();

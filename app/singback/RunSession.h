@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "LaunchOptions.h"
+#include "MatchRepeat.h"
 #include "MatchReport.h"
 #include "script/SongClock.h"
 
@@ -29,6 +30,9 @@ namespace singback {
 // end from the menus. A run of a script prints the line whenever it ends (a "quit" event,
 // --quit-after, the match's end, a failed script); the plain headless runner prints it only
 // for a match that is over.
+//
+// With --repeat the headless runner plays one match after another: each prints its line when
+// it is over, and MatchRepeat takes the player's way into the next; the run ends with the last.
 class RunSession {
  public:
   // Nothing when the recording cannot be opened (the reason is logged). `input` takes the
@@ -56,6 +60,15 @@ class RunSession {
              std::unique_ptr<game::ScriptInput> input);
   static std::string RecordingHeader(const LaunchOptions& options);
   int Coins() const;
+  void PrintResult() const;
+  // After a repeated match is over: sets out for the next one.
+  void RepeatMatch();
+
+  bool reportMemory_ = false;
+  int matchesLeft_ = 0;   // after the one being played
+  bool walking_ = false;  // on the way into the next match
+  std::unique_ptr<MatchRepeat> repeat_;
+  std::string failure_;
 
   engine::Engine& engine_;
   bool scripted_ = false;

@@ -122,9 +122,10 @@ void RecordReader::OptionalText(const char* key, std::optional<std::string>& out
 
 std::optional<nlohmann::json> ParseRecordText(std::string_view text, std::string_view file,
                                               std::string& error) {
+  // Not only syntax: a number beyond double range ("1e999") is refused as out of range.
   try {
     return nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {
     error = std::string(file) + ": not JSON: " + e.what();
     return std::nullopt;
   }

@@ -384,6 +384,7 @@ SampleScene SampleSceneBuilder::Build(engine::Engine& engine, const SampleSceneS
   if (settings.startMatch) {
     // A chosen song is the first match: the first-launch path into song 0 does not apply.
     if (b.prefs != nullptr) b.prefs->SetInt(UILoadingControll::kFirstTimeKey, 1);
+    router.matchAtLaunch = true;
     auto& start = canvas.AddComponent<StartMatchOnLaunch>();
     const StartMatch match = *settings.startMatch;
     start.songIndex = [match] { return CatalogIndex(match.song, match.mode, match.difficulty); };

@@ -16,11 +16,12 @@ namespace game {
 
 void UIControll::Start() {
   GetEngine().SetTargetFrameRate(kTargetFrameRate);
-  if (AudioManager::Ins != nullptr) AudioManager::Ins->PlayBGM("menu");
   const int firstTime = prefs != nullptr ? prefs->GetInt(UILoadingControll::kFirstTimeKey, 0) : 0;
   if (prefs == nullptr) Log().Error("UIControll: no preference store; treated as a first launch");
+  // The menu music starts only where a menu stays on screen: not under a match that opens in
+  // this very frame (the first launch's song 0, or the one asked for at launch).
   if (firstTime != 0) {
-    ActiveHomeUI(false);
+    ShowHome(false, !matchAtLaunch);
     return;
   }
   isStoryMode = false;
@@ -33,6 +34,10 @@ void UIControll::Start() {
 }
 
 void UIControll::ActiveHomeUI(bool isReloadBanner) {
+  ShowHome(isReloadBanner, true);
+}
+
+void UIControll::ShowHome(bool isReloadBanner, bool music) {
   Show(HomeUI, "HomeUI", true);
   Show(FreeModeUI, "FreeModeUI", false);
   Show(PvPModeUI, "PvPModeUI", false);
@@ -46,7 +51,7 @@ void UIControll::ActiveHomeUI(bool isReloadBanner) {
   // One check at a time: a later home visit restarts it rather than stacking another.
   if (dailyCheck_ != 0) StopSequence(dailyCheck_);
   dailyCheck_ = IsActiveAndEnabled() ? StartSequence(CheckDailyNoti()) : 0;
-  if (AudioManager::Ins != nullptr) AudioManager::Ins->PlayBGM("menu");
+  if (music && AudioManager::Ins != nullptr) AudioManager::Ins->PlayBGM("menu");
 }
 
 bool UIControll::HomeInFront() const {

@@ -50,6 +50,9 @@ class UIControll : public engine::Singleton<UIControll> {
   std::function<bool()> checkNewDay;
   // Refresh rate of the screen's current mode; the loop's usual 60 when nobody says.
   int screenRefreshRate = 60;
+  // A match asked for at launch opens in the first frame: the menu music stays off, rather than
+  // sounding for as long as that frame takes (a slow device hears it) until the match mutes it.
+  bool matchAtLaunch = false;
 
   void ActiveHomeUI(bool isReloadBanner);
   void ActiveStoryModeUI();
@@ -80,6 +83,7 @@ class UIControll : public engine::Singleton<UIControll> {
   void Show(engine::GameObject* panel, const char* name, bool on);
   // The banner switch every mode screen makes: collapsible banner off, bottom banner on.
   void MenuBanners();
+  void ShowHome(bool isReloadBanner, bool music);
 
   engine::SequenceHandle dailyCheck_ = 0;
 };
