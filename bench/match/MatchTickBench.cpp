@@ -1,4 +1,5 @@
-// One physics tick of a match: with 60 notes falling, and while both sides spawn. Heap
+// One physics tick of a match: with 60 notes falling, while both sides spawn, and in full flow
+// under auto-play (notes spawning, met at the buttons, played and taken back). Heap
 // allocations are counted by replacing the global allocation functions in this file only.
 #include <benchmark/benchmark.h>
 
@@ -94,5 +95,36 @@ void BM_SpawningTick(benchmark::State& state) {
       static_cast<double>(allocations) / static_cast<double>(ticks);
 }
 BENCHMARK(BM_SpawningTick);
+
+// Ticks in the thick of an auto-played match, once a first run has warmed the pools: notes of
+// both sides spawn, reach the buttons, are played (sequences and delayed calls start) and go
+// back to the pool.
+void BM_PlayingTick(benchmark::State& state) {
+  matchbench::MatchHarness match;
+  match.WriteChart(matchbench::DenseChart(8, 125, 2.2f));
+  if (!match.Start(true)) {
+    state.SkipWithError("the chart did not set up");
+    return;
+  }
+  for (int t = 0; t < 12 * 50; ++t) match.Tick();
+  long long allocations = 0;
+  long long ticks = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    match.Start(true);
+    for (int t = 0; t < 150; ++t) match.Tick();  // the lead-in and the first notes' fall
+    const long long before = gAllocations.load();
+    state.ResumeTiming();
+    for (int t = 0; t < 200; ++t) match.Tick();
+    state.PauseTiming();
+    allocations += gAllocations.load() - before;
+    ticks += 200;
+    state.ResumeTiming();
+  }
+  state.counters["allocations_per_tick"] =
+      static_cast<double>(allocations) / static_cast<double>(ticks);
+  state.counters["score"] = match.driver->Score();
+}
+BENCHMARK(BM_PlayingTick);
 
 }  // namespace

@@ -48,14 +48,20 @@ bool Component::IsRunning(SequenceHandle handle) const {
 }
 
 namespace {
-Sequence DelayedCall(float seconds, std::function<void()> fn) {
+// The owner comes first so that the frame is taken from the engine's pool.
+Sequence DelayedCall(Component& /*owner*/, float seconds, std::function<void()> fn) {
   co_await WaitSeconds{seconds};
   fn();
 }
 }  // namespace
 
 SequenceHandle Component::Invoke(float seconds, std::function<void()> fn) {
-  return StartSequence(DelayedCall(seconds, std::move(fn)));
+  return StartSequence(DelayedCall(*this, seconds, std::move(fn)));
+}
+
+void* AllocateSequenceFrame(const Component& owner, std::size_t size) {
+  if (owner.gameObject_ == nullptr) return SequenceFramePool::AllocateUnpooled(size);
+  return owner.GetEngine().Sequences().Frames().Allocate(size);
 }
 
 void KeepAcrossSceneLoads(Component& component) {

@@ -24,7 +24,9 @@ struct Time;
 //   through a parent's SetActive. They run inside the call that caused the flip, parent object
 //   first, components in the order they were added. Awake always comes before the first OnEnable.
 // - Start: once, before the first FixedUpdate or Update the component would get. One enabled
-//   during a physics tick starts before the frame's next tick and gets it.
+//   during a physics tick starts before the frame's next tick and gets it. Starts run in the
+//   order the components were enabled; one disabled before its Start waits, out of the queue,
+//   until it is enabled again, and then starts after the ones enabled in the meantime.
 // - FixedUpdate: every physics tick, in component creation order.
 // - Update: every frame, after the frame's physics ticks, in component creation order.
 // - OnDestroy: once, at the end of the frame in which the component or its object was destroyed,
@@ -84,6 +86,7 @@ class Component {
   friend class GameObject;
   template <class T>
   friend class Singleton;
+  friend void* AllocateSequenceFrame(const Component& owner, std::size_t size);
 
   // Engine-only hooks around Awake and OnDestroy (Singleton registers itself here, so a derived
   // Awake never has to remember to call its base).

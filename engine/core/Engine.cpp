@@ -65,7 +65,6 @@ void Engine::Refresh(Component& c) {
   const bool want = inScene && c.enabled_ && c.awoken_;
   if (want && !c.enableDelivered_) {
     c.enableDelivered_ = true;
-    if (!c.started_) startsDue_ = true;
     if (!c.started_ && !c.startPending_) {
       c.startPending_ = true;
       pendingStarts_.push_back(&c);
@@ -73,24 +72,32 @@ void Engine::Refresh(Component& c) {
     c.OnEnable();
   } else if (!want && c.enableDelivered_) {
     c.enableDelivered_ = false;
+    if (c.startPending_) DropPendingStart(c);
     c.OnDisable();
   }
   if (!inScene) sequences_.StopAll(&c);
 }
 
+void Engine::DropPendingStart(Component& c) {
+  c.startPending_ = false;
+  // Usually one of the last enabled (a pooled copy switched off as it is built): look from the
+  // back. The slot is cleared rather than erased, so a pass walking the list keeps its place.
+  const auto it = std::find(pendingStarts_.rbegin(), pendingStarts_.rend(), &c);
+  if (it != pendingStarts_.rend()) *it = nullptr;
+}
+
 void Engine::RunPendingStarts() {
-  startsDue_ = false;
-  // Starts may create components that need a Start of their own: those run in this pass too.
+  // Starts may enable components that need a Start of their own: those run in this pass too.
   for (std::size_t i = 0; i < pendingStarts_.size(); ++i) {
     Component* c = pendingStarts_[i];
-    if (c == nullptr || c->started_) continue;
-    if (!c->IsActiveAndEnabled()) continue;  // stays pending until it is enabled again
-    c->started_ = true;
-    c->startPending_ = false;
-    c->Start();
+    if (c == nullptr) continue;
     pendingStarts_[i] = nullptr;
+    c->startPending_ = false;
+    if (c->started_ || c->destroyRequested_) continue;  // a destroyed component never starts
+    c->started_ = true;
+    c->Start();
   }
-  std::erase_if(pendingStarts_, [](Component* c) { return c == nullptr || c->started_; });
+  pendingStarts_.clear();
 }
 
 void Engine::RunPhysicsTick() {
@@ -151,7 +158,7 @@ void Engine::Step(float realSeconds) {
     time_.time = static_cast<float>(time_.timeExact);
     // A component enabled during the last tick (a note taken from a pool) starts before this
     // one, so it misses none of a long frame's ticks.
-    if (startsDue_) RunPendingStarts();
+    if (!pendingStarts_.empty()) RunPendingStarts();
     RunPhysicsTick();
   }
   // The frame ends at the frame's game time, not at the last tick.

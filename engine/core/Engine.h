@@ -117,6 +117,7 @@ class Engine {
   // Delivers whatever callbacks a component is owed after a state change.
   void Refresh(Component& component);
   void RunPendingStarts();
+  void DropPendingStart(Component& component);
   void RunPhysicsTick();
   void RunUpdates();
   void FlushDestroyed();
@@ -149,10 +150,10 @@ class Engine {
 
   std::vector<Component*> components_;  // creation order; nullptr once deleted
   bool componentsHaveGaps_ = false;
+  // Components enabled and not yet started, in the order they were enabled; one disabled
+  // before its Start leaves the list (its slot is cleared) and joins again when re-enabled, so
+  // a pool of never-used objects is never walked.
   std::vector<Component*> pendingStarts_;
-  // A component was enabled unstarted since the last pass (the pending list also keeps those
-  // disabled before they started, which a pass between ticks need not walk).
-  bool startsDue_ = false;
   std::vector<GameObject*> destroyObjects_;
   std::vector<Component*> destroyComponents_;
 

@@ -139,8 +139,10 @@ constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
 
 Vec3 GameObject::TransformPoint(Vec3 local) const {
   const float r = localRotation * kDegToRad;
-  const float c = std::cos(r);
-  const float s = std::sin(r);
+  // Most objects are not turned: cos(±0) is 1 and sin(±0) is ±0, exactly what the library
+  // returns, without its cost on every level of every collider's chain each tick.
+  const float c = r == 0.0f ? 1.0f : std::cos(r);
+  const float s = r == 0.0f ? r : std::sin(r);
   const Vec3 scaled{local.x * localScale.x, local.y * localScale.y, local.z * localScale.z};
   const Vec3 inParent{scaled.x * c - scaled.y * s + localPosition.x,
                       scaled.x * s + scaled.y * c + localPosition.y, scaled.z + localPosition.z};
