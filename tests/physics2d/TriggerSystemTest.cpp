@@ -70,13 +70,16 @@ TEST_F(TriggerTest, ADeactivatedObjectLeavesAndOnlyTheActiveSideHearsIt) {
 }
 
 TEST_F(TriggerTest, DestroyedInsideReportsLeaveOnceToTheOtherSideOnly) {
-  Box("button", {0, 0}, true);
+  auto& button = Box("button", {0, 0}, true);
   auto& note = Box("note", {0, 0});
   Tick();
   Take();
-  engine.Destroy(note.GetGameObject());  // between frames: the next tick sees it first
-  Tick(2);
+  engine.Destroy(note.GetGameObject());  // between frames: the next pass sees it first
+  triggers.Detect();
   EXPECT_EQ(Take(), Journal{"button leave note"});
+  EXPECT_FALSE(triggers.InContact(button, note));
+  Tick(2);
+  EXPECT_TRUE(Take().empty());
 
   // Destroyed after the frame's last tick: the leave goes out as it is removed.
   auto& other = Box("other", {0, 0});
