@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -101,6 +102,7 @@ class Component {
   bool startPending_ = false;
   bool destroyRequested_ = false;
   bool destroyDelivered_ = false;
+  std::uint32_t slot_ = 0;  // place in the engine's creation-order list
   std::shared_ptr<const int> life_ = std::make_shared<const int>(0);
 };
 

@@ -51,7 +51,9 @@ GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
 }
 
 void Engine::Register(Component& component) {
+  component.slot_ = static_cast<std::uint32_t>(components_.size());
   components_.push_back(&component);
+  runs_.push_back(0);
 }
 
 void Engine::Refresh(Component& c) {
@@ -65,6 +67,7 @@ void Engine::Refresh(Component& c) {
   const bool want = inScene && c.enabled_ && c.awoken_;
   if (want && !c.enableDelivered_) {
     c.enableDelivered_ = true;
+    if (c.started_) SetRuns(c, true);
     if (!c.started_ && !c.startPending_) {
       c.startPending_ = true;
       pendingStarts_.push_back(&c);
@@ -72,10 +75,15 @@ void Engine::Refresh(Component& c) {
     c.OnEnable();
   } else if (!want && c.enableDelivered_) {
     c.enableDelivered_ = false;
+    SetRuns(c, false);
     if (c.startPending_) DropPendingStart(c);
     c.OnDisable();
   }
   if (!inScene) sequences_.StopAll(&c);
+}
+
+void Engine::SetRuns(const Component& c, bool on) {
+  runs_[c.slot_] = on ? 1 : 0;
 }
 
 void Engine::DropPendingStart(Component& c) {
@@ -95,6 +103,7 @@ void Engine::RunPendingStarts() {
     c->startPending_ = false;
     if (c->started_ || c->destroyRequested_) continue;  // a destroyed component never starts
     c->started_ = true;
+    SetRuns(*c, true);
     c->Start();
   }
   pendingStarts_.clear();
@@ -105,6 +114,7 @@ void Engine::RunPhysicsTick() {
   time_.deltaTime = time_.fixedDeltaTime;
   const std::size_t count = components_.size();
   for (std::size_t i = 0; i < count; ++i) {
+    if (runs_[i] == 0) continue;
     Component* c = components_[i];
     if (c == nullptr || !c->started_ || !c->enableDelivered_ || c->destroyRequested_) continue;
     c->FixedUpdate();
@@ -117,6 +127,7 @@ void Engine::RunPhysicsTick() {
 void Engine::RunUpdates() {
   const std::size_t count = components_.size();
   for (std::size_t i = 0; i < count; ++i) {
+    if (runs_[i] == 0) continue;
     Component* c = components_[i];
     if (c == nullptr || !c->started_ || !c->enableDelivered_ || c->destroyRequested_) continue;
     c->Update();
@@ -211,6 +222,7 @@ void Engine::DeliverDestroy(Component& c) {
   c.destroyDelivered_ = true;
   if (c.enableDelivered_) {
     c.enableDelivered_ = false;
+    SetRuns(c, false);
     c.OnDisable();
   }
   sequences_.StopAll(&c);
@@ -231,8 +243,10 @@ void Engine::DeliverDestroy(GameObject& object) {
 }
 
 void Engine::Forget(Component& component) {
-  auto it = std::find(components_.begin(), components_.end(), &component);
-  if (it != components_.end()) *it = nullptr;
+  if (component.slot_ < components_.size() && components_[component.slot_] == &component) {
+    components_[component.slot_] = nullptr;
+    runs_[component.slot_] = 0;
+  }
   std::replace(pendingStarts_.begin(), pendingStarts_.end(), &component,
                static_cast<Component*>(nullptr));
   componentsHaveGaps_ = true;
@@ -278,7 +292,17 @@ void Engine::FlushDestroyed() {
     }
   }
   if (componentsHaveGaps_) {
-    std::erase(components_, nullptr);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+      Component* c = components_[i];
+      if (c == nullptr) continue;
+      c->slot_ = static_cast<std::uint32_t>(kept);
+      components_[kept] = c;
+      runs_[kept] = runs_[i];
+      ++kept;
+    }
+    components_.resize(kept);
+    runs_.resize(kept);
     componentsHaveGaps_ = false;
   }
 }

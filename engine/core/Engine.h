@@ -118,6 +118,7 @@ class Engine {
   void Refresh(Component& component);
   void RunPendingStarts();
   void DropPendingStart(Component& component);
+  void SetRuns(const Component& component, bool on);
   void RunPhysicsTick();
   void RunUpdates();
   void FlushDestroyed();
@@ -149,6 +150,9 @@ class Engine {
   bool applicationPaused_ = false;
 
   std::vector<Component*> components_;  // creation order; nullptr once deleted
+  // Beside each entry: 1 while it gets frame updates and ticks (started, enabled, active in the
+  // scene), so the loops skip pooled and hidden components without touching them.
+  std::vector<std::uint8_t> runs_;
   bool componentsHaveGaps_ = false;
   // Components enabled and not yet started, in the order they were enabled; one disabled
   // before its Start leaves the list (its slot is cleared) and joins again when re-enabled, so

@@ -137,16 +137,30 @@ namespace {
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
 }
 
-Vec3 GameObject::TransformPoint(Vec3 local) const {
+Vec3 GameObject::ToParent(Vec3 local) const {
   const float r = localRotation * kDegToRad;
   // Most objects are not turned: cos(±0) is 1 and sin(±0) is ±0, exactly what the library
   // returns, without its cost on every level of every collider's chain each tick.
   const float c = r == 0.0f ? 1.0f : std::cos(r);
   const float s = r == 0.0f ? r : std::sin(r);
   const Vec3 scaled{local.x * localScale.x, local.y * localScale.y, local.z * localScale.z};
-  const Vec3 inParent{scaled.x * c - scaled.y * s + localPosition.x,
-                      scaled.x * s + scaled.y * c + localPosition.y, scaled.z + localPosition.z};
+  return {scaled.x * c - scaled.y * s + localPosition.x,
+          scaled.x * s + scaled.y * c + localPosition.y, scaled.z + localPosition.z};
+}
+
+Vec3 GameObject::TransformPoint(Vec3 local) const {
+  const Vec3 inParent = ToParent(local);
   return parent_ != nullptr ? parent_->TransformPoint(inParent) : inParent;
+}
+
+GameObject::Pose GameObject::WorldPose(Vec3 local) const {
+  const Vec3 inParent = ToParent(local);
+  if (parent_ == nullptr) return {inParent, localRotation, localScale};
+  Pose pose = parent_->WorldPose(inParent);
+  pose.rotation = pose.rotation + localRotation;
+  pose.scale = {pose.scale.x * localScale.x, pose.scale.y * localScale.y,
+                pose.scale.z * localScale.z};
+  return pose;
 }
 
 Vec3 GameObject::InverseTransformPoint(Vec3 world) const {
