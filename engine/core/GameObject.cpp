@@ -1,6 +1,7 @@
 #include "core/GameObject.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -154,13 +155,25 @@ Vec3 GameObject::TransformPoint(Vec3 local) const {
 }
 
 GameObject::Pose GameObject::WorldPose(Vec3 local) const {
-  const Vec3 inParent = ToParent(local);
-  if (parent_ == nullptr) return {inParent, localRotation, localScale};
-  Pose pose = parent_->WorldPose(inParent);
-  pose.rotation = pose.rotation + localRotation;
-  pose.scale = {pose.scale.x * localScale.x, pose.scale.y * localScale.y,
-                pose.scale.z * localScale.z};
-  return pose;
+  // The point goes up the chain as TransformPoint takes it; rotation and scale add up from the
+  // root down, in the order Rotation and LossyScale add them, so the figures are the same.
+  constexpr std::size_t kDepth = 32;
+  std::array<const GameObject*, kDepth> chain{};
+  std::size_t depth = 0;
+  Vec3 point = local;
+  for (const GameObject* o = this; o != nullptr; o = o->parent_) {
+    point = o->ToParent(point);
+    if (depth == kDepth) return {point, Rotation(), LossyScale()};  // deeper than any scene
+    chain[depth++] = o;
+  }
+  float rotation = chain[depth - 1]->localRotation;
+  Vec3 scale = chain[depth - 1]->localScale;
+  for (std::size_t i = depth - 1; i-- > 0;) {
+    const GameObject& o = *chain[i];
+    rotation = rotation + o.localRotation;
+    scale = {scale.x * o.localScale.x, scale.y * o.localScale.y, scale.z * o.localScale.z};
+  }
+  return {point, rotation, scale};
 }
 
 Vec3 GameObject::InverseTransformPoint(Vec3 world) const {
