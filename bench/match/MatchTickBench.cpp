@@ -72,28 +72,36 @@ void BM_TickWith60Notes(benchmark::State& state) {
 BENCHMARK(BM_TickWith60Notes);
 
 // Ticks on which a note of each side spawns, before any reaches a button.
-void BM_SpawningTick(benchmark::State& state) {
-  matchbench::MatchHarness match;
-  match.WriteChart(matchbench::DenseChart(2, 20, 1.0f));
+// Each iteration restarts the match and plays `leadIn` ticks untimed, then times `ticks` ticks
+// and counts what they allocate; the counter is the allocations per timed tick.
+void TimeTicksAfterRestart(benchmark::State& state, matchbench::MatchHarness& match, bool autoPlay,
+                           int leadIn, int ticks) {
   long long allocations = 0;
-  long long ticks = 0;
+  long long timed = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    if (!match.Start(false)) {
+    if (!match.Start(autoPlay)) {
       state.SkipWithError("the chart did not set up");
       return;
     }
-    for (int t = 0; t < 100; ++t) match.Tick();  // the lead-in up to the first spawn
+    for (int t = 0; t < leadIn; ++t) match.Tick();
     const long long before = gAllocations.load();
     state.ResumeTiming();
-    for (int t = 0; t < 40; ++t) match.Tick();
+    for (int t = 0; t < ticks; ++t) match.Tick();
     state.PauseTiming();
     allocations += gAllocations.load() - before;
-    ticks += 40;
+    timed += ticks;
     state.ResumeTiming();
   }
   state.counters["allocations_per_tick"] =
-      static_cast<double>(allocations) / static_cast<double>(ticks);
+      static_cast<double>(allocations) / static_cast<double>(timed);
+}
+
+void BM_SpawningTick(benchmark::State& state) {
+  matchbench::MatchHarness match;
+  match.WriteChart(matchbench::DenseChart(2, 20, 1.0f));
+  // 100 ticks of lead-in up to the first spawn.
+  TimeTicksAfterRestart(state, match, false, 100, 40);
 }
 BENCHMARK(BM_SpawningTick);
 
@@ -108,22 +116,8 @@ void BM_PlayingTick(benchmark::State& state) {
     return;
   }
   for (int t = 0; t < 12 * 50; ++t) match.Tick();
-  long long allocations = 0;
-  long long ticks = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    match.Start(true);
-    for (int t = 0; t < 150; ++t) match.Tick();  // the lead-in and the first notes' fall
-    const long long before = gAllocations.load();
-    state.ResumeTiming();
-    for (int t = 0; t < 200; ++t) match.Tick();
-    state.PauseTiming();
-    allocations += gAllocations.load() - before;
-    ticks += 200;
-    state.ResumeTiming();
-  }
-  state.counters["allocations_per_tick"] =
-      static_cast<double>(allocations) / static_cast<double>(ticks);
+  // 150 ticks of lead-in and the first notes' fall.
+  TimeTicksAfterRestart(state, match, true, 150, 200);
   state.counters["score"] = match.driver->Score();
 }
 BENCHMARK(BM_PlayingTick);
