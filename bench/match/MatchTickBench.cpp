@@ -42,11 +42,12 @@ void operator delete[](void* p, std::size_t) noexcept {
 
 namespace {
 
-// 60 notes well above the buttons, falling so slowly that none reaches them during the run; the
-// chart's own notes are due after 100 hours of play, far beyond any run's ticks.
+// 60 notes well above the buttons, falling so slowly that none reaches them however long the
+// run (at 0.00001 the longest runs saw them arrive); the chart's own notes are due after 100
+// hours of play, far beyond any run's ticks.
 void BM_TickWith60Notes(benchmark::State& state) {
   matchbench::MatchHarness match;
-  match.WriteChart(matchbench::DenseChart(4, 200, 0.00001f, 360000000));
+  match.WriteChart(matchbench::DenseChart(4, 200, 0.0000001f, 360000000));
   if (!match.Start(false)) {
     state.SkipWithError("the chart did not set up");
     return;
