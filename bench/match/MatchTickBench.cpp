@@ -74,9 +74,16 @@ BENCHMARK(BM_TickWith60Notes);
 
 // Ticks on which a note of each side spawns, before any reaches a button.
 // Each iteration restarts the match and plays `leadIn` ticks untimed, then times `ticks` ticks
-// and counts what they allocate; the counter is the allocations per timed tick.
+// and counts what they allocate; the counter is the allocations per timed tick. One round before
+// the first lets buffers and pools grow to the match's size, so a short run (a busy machine
+// makes few iterations) does not count that growth.
 void TimeTicksAfterRestart(benchmark::State& state, matchbench::MatchHarness& match, bool autoPlay,
                            int leadIn, int ticks) {
+  if (!match.Start(autoPlay)) {
+    state.SkipWithError("the chart did not set up");
+    return;
+  }
+  for (int t = 0; t < leadIn + ticks; ++t) match.Tick();
   long long allocations = 0;
   long long timed = 0;
   for (auto _ : state) {

@@ -18,6 +18,13 @@ Random& Component::Rng() const {
   return GetEngine().Rng();
 }
 
+void Component::FixedUpdate() {
+  noFixedUpdate_ = true;
+}
+void Component::Update() {
+  noUpdate_ = true;
+}
+
 void Component::SetEnabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;

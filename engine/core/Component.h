@@ -69,8 +69,10 @@ class Component {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
+  // The defaults note that the class has none, and the loop stops calling them (an override
+  // must not call these).
+  virtual void FixedUpdate();
+  virtual void Update();
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -102,6 +104,8 @@ class Component {
   bool startPending_ = false;
   bool destroyRequested_ = false;
   bool destroyDelivered_ = false;
+  bool noFixedUpdate_ = false;
+  bool noUpdate_ = false;
   std::uint32_t slot_ = 0;  // place in the engine's creation-order list
   std::shared_ptr<const int> life_ = std::make_shared<const int>(0);
 };

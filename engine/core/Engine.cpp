@@ -83,7 +83,8 @@ void Engine::Refresh(Component& c) {
 }
 
 void Engine::SetRuns(const Component& c, bool on) {
-  runs_[c.slot_] = on ? 1 : 0;
+  std::uint8_t& flags = runs_[c.slot_];
+  flags = static_cast<std::uint8_t>(on ? (flags | kRuns) : (flags & ~kRuns));
 }
 
 void Engine::DropPendingStart(Component& c) {
@@ -114,10 +115,11 @@ void Engine::RunPhysicsTick() {
   time_.deltaTime = time_.fixedDeltaTime;
   const std::size_t count = components_.size();
   for (std::size_t i = 0; i < count; ++i) {
-    if (runs_[i] == 0) continue;
+    if ((runs_[i] & (kRuns | kNoFixedUpdate)) != kRuns) continue;
     Component* c = components_[i];
     if (c == nullptr || !c->started_ || !c->enableDelivered_ || c->destroyRequested_) continue;
     c->FixedUpdate();
+    if (c->noFixedUpdate_) runs_[i] |= kNoFixedUpdate;
   }
   ++time_.tickCount;
   time_.inPhysicsTick = false;
@@ -127,10 +129,11 @@ void Engine::RunPhysicsTick() {
 void Engine::RunUpdates() {
   const std::size_t count = components_.size();
   for (std::size_t i = 0; i < count; ++i) {
-    if (runs_[i] == 0) continue;
+    if ((runs_[i] & (kRuns | kNoUpdate)) != kRuns) continue;
     Component* c = components_[i];
     if (c == nullptr || !c->started_ || !c->enableDelivered_ || c->destroyRequested_) continue;
     c->Update();
+    if (c->noUpdate_) runs_[i] |= kNoUpdate;
   }
 }
 

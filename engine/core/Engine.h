@@ -150,8 +150,12 @@ class Engine {
   bool applicationPaused_ = false;
 
   std::vector<Component*> components_;  // creation order; nullptr once deleted
-  // Beside each entry: 1 while it gets frame updates and ticks (started, enabled, active in the
-  // scene), so the loops skip pooled and hidden components without touching them.
+  // Beside each entry: kRuns while it gets frame updates and ticks (started, enabled, active in
+  // the scene), and whether its class has no Update / FixedUpdate, so the loops skip pooled,
+  // hidden and idle components without touching them.
+  static constexpr std::uint8_t kRuns = 1;
+  static constexpr std::uint8_t kNoUpdate = 2;
+  static constexpr std::uint8_t kNoFixedUpdate = 4;
   std::vector<std::uint8_t> runs_;
   bool componentsHaveGaps_ = false;
   // Components enabled and not yet started, in the order they were enabled; one disabled
