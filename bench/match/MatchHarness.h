@@ -1,7 +1,11 @@
 #pragma once
 
-// A headless match for benchmarks: the real play field, a chart written to a temporary content
-// folder, an in-memory store, one physics tick per frame.
+// A headless match for benchmarks: the engine systems as the game sets them up, the world
+// camera where the main scene puts it, the real play field, a chart written to a content folder
+// of this run's own and an in-memory store, one physics tick per frame.
+#include <stdlib.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -9,16 +13,19 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <system_error>
 
 #include "assets/AssetDatabase.h"
+#include "audio/AudioDevice.h"
+#include "camera/Camera.h"
 #include "charts/ReadSongData.h"
 #include "core/Engine.h"
 #include "core/GameObject.h"
 #include "match/UIGameplayControll.h"
-#include "physics2d/TriggerSystem.h"
-#include "prefs/MemoryPreferenceStore.h"
+#include "prefs/PlayerPrefs.h"
+#include "prefs/PreferenceStore.h"
+#include "scenes/GameSystems.h"
 #include "scenes/MatchStageBuilder.h"
-#include "tween/TweenSystem.h"
 #include "ui/Canvas.h"
 
 namespace matchbench {
@@ -47,27 +54,38 @@ inline std::string DenseChart(int seconds, int stepMs, float speed, int firstMs 
   return out.str();
 }
 
+// A content folder unique to this harness, so that runs at the same time never share one.
+inline std::filesystem::path NewContentFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "singback-match-bench-XXXXXX");
+  if (mkdtemp(pattern.data()) == nullptr) {
+    throw std::filesystem::filesystem_error("no temporary content folder", pattern,
+                                            std::error_code(errno, std::generic_category()));
+  }
+  return pattern;
+}
+
 class MatchHarness {
  public:
-  MatchHarness() : store(engine.Log()) {
+  MatchHarness() : root(NewContentFolder()) {
     engine.Log().SetEcho(false);
     engine.Log().SetInfoEnabled(false);
     engine.Rng().Seed(3);
-    engine::TriggerSystem::Of(engine);
-    engine::TweenSystem::Of(engine);
-    root = std::filesystem::temp_directory_path() / "singback-match-bench";
-    std::filesystem::create_directories(root);
-    assets = std::make_unique<engine::AssetDatabase>(engine.Log(), root);
-    store.SetInt("firsttime", 1);
+    game::GameSystems::SetUp(engine, {root, nullptr, nullptr, {}});
+    store = &engine.GetSystem<engine::PlayerPrefs>()->Store();
+    assets = engine.GetSystem<engine::AssetDatabase>();
+    store->SetInt("firsttime", 1);
+    engine::GameObject& camera = engine.CreateObject("Main Camera");
+    camera.localPosition = {0.0f, 0.0f, -10.0f};
+    camera.AddComponent<engine::Camera>();
     reader = &engine.CreateObject("ReadSongData").AddComponent<game::ReadSongData>();
     engine::GameObject& canvas = engine.CreateObject("Canvas");
     canvas.AddComponent<engine::Canvas>();
     panel = &canvas.CreateChild("Match");
     panel->SetActive(false);
     driver = &panel->AddComponent<game::UIGameplayControll>();
-    stage = game::MatchStageBuilder::Build(*panel, *driver, &store);
+    stage = game::MatchStageBuilder::Build(*panel, *driver, store);
     driver->readSongData = reader;
-    driver->assets = assets.get();
+    driver->assets = assets;
     driver->links.currentChoice = [] {
       game::MatchChoice choice;
       choice.freeDiff = 1;  // the chart under "data"
@@ -80,7 +98,12 @@ class MatchHarness {
     song->sectionTime = 2.0f;
     song->unitSlide = 5.0f;
   }
-  ~MatchHarness() { std::filesystem::remove_all(root); }
+  ~MatchHarness() {
+    std::error_code ignored;
+    std::filesystem::remove_all(root, ignored);
+  }
+  MatchHarness(const MatchHarness&) = delete;
+  MatchHarness& operator=(const MatchHarness&) = delete;
 
   void WriteChart(const std::string& text) { std::ofstream(root / "chart.json") << text; }
   bool Start(bool autoPlay) {
@@ -92,10 +115,10 @@ class MatchHarness {
   }
   void Tick() { engine.Step(0.02f); }
 
-  engine::Engine engine;
-  engine::MemoryPreferenceStore store;
   std::filesystem::path root;
-  std::unique_ptr<engine::AssetDatabase> assets;
+  engine::Engine engine;
+  engine::PreferenceStore* store = nullptr;
+  engine::AssetDatabase* assets = nullptr;
   game::ReadSongData* reader = nullptr;
   engine::GameObject* panel = nullptr;
   game::UIGameplayControll* driver = nullptr;

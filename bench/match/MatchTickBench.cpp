@@ -1,4 +1,5 @@
-// One physics tick of a match: with 60 notes falling, and while both sides spawn. Heap
+// One physics tick of a match: with 60 notes falling, while both sides spawn, and in full flow
+// under auto-play (notes spawning, met at the buttons, played and taken back). Heap
 // allocations are counted by replacing the global allocation functions in this file only.
 #include <benchmark/benchmark.h>
 
@@ -41,10 +42,12 @@ void operator delete[](void* p, std::size_t) noexcept {
 
 namespace {
 
-// 60 notes well above the buttons, falling so slowly that none reaches them during the run.
+// 60 notes well above the buttons, falling so slowly that none reaches them however long the
+// run (at 0.00001 the longest runs saw them arrive); the chart's own notes are due after 100
+// hours of play, far beyond any run's ticks.
 void BM_TickWith60Notes(benchmark::State& state) {
   matchbench::MatchHarness match;
-  match.WriteChart(matchbench::DenseChart(4, 200, 0.00001f, 3600000));
+  match.WriteChart(matchbench::DenseChart(4, 200, 0.0000001f, 360000000));
   if (!match.Start(false)) {
     state.SkipWithError("the chart did not set up");
     return;
@@ -70,29 +73,61 @@ void BM_TickWith60Notes(benchmark::State& state) {
 BENCHMARK(BM_TickWith60Notes);
 
 // Ticks on which a note of each side spawns, before any reaches a button.
-void BM_SpawningTick(benchmark::State& state) {
-  matchbench::MatchHarness match;
-  match.WriteChart(matchbench::DenseChart(2, 20, 1.0f));
+// Each iteration restarts the match and plays `leadIn` ticks untimed, then times `ticks` ticks
+// and counts what they allocate; the counter is the allocations per timed tick. One round before
+// the first lets buffers and pools grow to the match's size, so a short run (a busy machine
+// makes few iterations) does not count that growth.
+void TimeTicksAfterRestart(benchmark::State& state, matchbench::MatchHarness& match, bool autoPlay,
+                           int leadIn, int ticks) {
+  if (!match.Start(autoPlay)) {
+    state.SkipWithError("the chart did not set up");
+    return;
+  }
+  for (int t = 0; t < leadIn + ticks; ++t) match.Tick();
   long long allocations = 0;
-  long long ticks = 0;
+  long long timed = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    if (!match.Start(false)) {
+    if (!match.Start(autoPlay)) {
       state.SkipWithError("the chart did not set up");
       return;
     }
-    for (int t = 0; t < 100; ++t) match.Tick();  // the lead-in up to the first spawn
+    for (int t = 0; t < leadIn; ++t) match.Tick();
     const long long before = gAllocations.load();
     state.ResumeTiming();
-    for (int t = 0; t < 40; ++t) match.Tick();
+    for (int t = 0; t < ticks; ++t) match.Tick();
     state.PauseTiming();
     allocations += gAllocations.load() - before;
-    ticks += 40;
+    timed += ticks;
     state.ResumeTiming();
   }
   state.counters["allocations_per_tick"] =
-      static_cast<double>(allocations) / static_cast<double>(ticks);
+      static_cast<double>(allocations) / static_cast<double>(timed);
+}
+
+void BM_SpawningTick(benchmark::State& state) {
+  matchbench::MatchHarness match;
+  match.WriteChart(matchbench::DenseChart(2, 20, 1.0f));
+  // 100 ticks of lead-in up to the first spawn.
+  TimeTicksAfterRestart(state, match, false, 100, 40);
 }
 BENCHMARK(BM_SpawningTick);
+
+// Ticks in the thick of an auto-played match, once a first run has warmed the pools: notes of
+// both sides spawn, reach the buttons, are played (sequences and delayed calls start) and go
+// back to the pool.
+void BM_PlayingTick(benchmark::State& state) {
+  matchbench::MatchHarness match;
+  match.WriteChart(matchbench::DenseChart(8, 125, 2.2f));
+  if (!match.Start(true)) {
+    state.SkipWithError("the chart did not set up");
+    return;
+  }
+  for (int t = 0; t < 12 * 50; ++t) match.Tick();
+  // 150 ticks of lead-in and the first notes' fall.
+  TimeTicksAfterRestart(state, match, true, 150, 200);
+  state.counters["score"] = match.driver->Score();
+}
+BENCHMARK(BM_PlayingTick);
 
 }  // namespace

@@ -18,6 +18,13 @@ Random& Component::Rng() const {
   return GetEngine().Rng();
 }
 
+void Component::FixedUpdate() {
+  noFixedUpdate_ = true;
+}
+void Component::Update() {
+  noUpdate_ = true;
+}
+
 void Component::SetEnabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;
@@ -48,14 +55,20 @@ bool Component::IsRunning(SequenceHandle handle) const {
 }
 
 namespace {
-Sequence DelayedCall(float seconds, std::function<void()> fn) {
+// The owner comes first so that the frame is taken from the engine's pool.
+Sequence DelayedCall(Component& /*owner*/, float seconds, std::function<void()> fn) {
   co_await WaitSeconds{seconds};
   fn();
 }
 }  // namespace
 
 SequenceHandle Component::Invoke(float seconds, std::function<void()> fn) {
-  return StartSequence(DelayedCall(seconds, std::move(fn)));
+  return StartSequence(DelayedCall(*this, seconds, std::move(fn)));
+}
+
+void* AllocateSequenceFrame(const Component& owner, std::size_t size) {
+  if (owner.gameObject_ == nullptr) return SequenceFramePool::AllocateUnpooled(size);
+  return owner.GetEngine().Sequences().Frames().Allocate(size);
 }
 
 void KeepAcrossSceneLoads(Component& component) {

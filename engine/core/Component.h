@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -24,7 +25,9 @@ struct Time;
 //   through a parent's SetActive. They run inside the call that caused the flip, parent object
 //   first, components in the order they were added. Awake always comes before the first OnEnable.
 // - Start: once, before the first FixedUpdate or Update the component would get. One enabled
-//   during a physics tick starts before the frame's next tick and gets it.
+//   during a physics tick starts before the frame's next tick and gets it. Starts run in the
+//   order the components were enabled; one disabled before its Start waits, out of the queue,
+//   until it is enabled again, and then starts after the ones enabled in the meantime.
 // - FixedUpdate: every physics tick, in component creation order.
 // - Update: every frame, after the frame's physics ticks, in component creation order.
 // - OnDestroy: once, at the end of the frame in which the component or its object was destroyed,
@@ -66,8 +69,10 @@ class Component {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
+  // The defaults note that the class has none, and the loop stops calling them (an override
+  // must not call these).
+  virtual void FixedUpdate();
+  virtual void Update();
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -84,6 +89,7 @@ class Component {
   friend class GameObject;
   template <class T>
   friend class Singleton;
+  friend void* AllocateSequenceFrame(const Component& owner, std::size_t size);
 
   // Engine-only hooks around Awake and OnDestroy (Singleton registers itself here, so a derived
   // Awake never has to remember to call its base).
@@ -98,6 +104,9 @@ class Component {
   bool startPending_ = false;
   bool destroyRequested_ = false;
   bool destroyDelivered_ = false;
+  bool noFixedUpdate_ = false;
+  bool noUpdate_ = false;
+  std::uint32_t slot_ = 0;  // place in the engine's creation-order list
   std::shared_ptr<const int> life_ = std::make_shared<const int>(0);
 };
 

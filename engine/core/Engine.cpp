@@ -51,7 +51,9 @@ GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
 }
 
 void Engine::Register(Component& component) {
+  component.slot_ = static_cast<std::uint32_t>(components_.size());
   components_.push_back(&component);
+  runs_.push_back(0);
 }
 
 void Engine::Refresh(Component& c) {
@@ -65,7 +67,7 @@ void Engine::Refresh(Component& c) {
   const bool want = inScene && c.enabled_ && c.awoken_;
   if (want && !c.enableDelivered_) {
     c.enableDelivered_ = true;
-    if (!c.started_) startsDue_ = true;
+    if (c.started_) SetRuns(c, true);
     if (!c.started_ && !c.startPending_) {
       c.startPending_ = true;
       pendingStarts_.push_back(&c);
@@ -73,24 +75,39 @@ void Engine::Refresh(Component& c) {
     c.OnEnable();
   } else if (!want && c.enableDelivered_) {
     c.enableDelivered_ = false;
+    SetRuns(c, false);
+    if (c.startPending_) DropPendingStart(c);
     c.OnDisable();
   }
   if (!inScene) sequences_.StopAll(&c);
 }
 
+void Engine::SetRuns(const Component& c, bool on) {
+  std::uint8_t& flags = runs_[c.slot_];
+  flags = static_cast<std::uint8_t>(on ? (flags | kRuns) : (flags & ~kRuns));
+}
+
+void Engine::DropPendingStart(Component& c) {
+  c.startPending_ = false;
+  // Usually one of the last enabled (a pooled copy switched off as it is built): look from the
+  // back. The slot is cleared rather than erased, so a pass walking the list keeps its place.
+  const auto it = std::find(pendingStarts_.rbegin(), pendingStarts_.rend(), &c);
+  if (it != pendingStarts_.rend()) *it = nullptr;
+}
+
 void Engine::RunPendingStarts() {
-  startsDue_ = false;
-  // Starts may create components that need a Start of their own: those run in this pass too.
+  // Starts may enable components that need a Start of their own: those run in this pass too.
   for (std::size_t i = 0; i < pendingStarts_.size(); ++i) {
     Component* c = pendingStarts_[i];
-    if (c == nullptr || c->started_) continue;
-    if (!c->IsActiveAndEnabled()) continue;  // stays pending until it is enabled again
-    c->started_ = true;
-    c->startPending_ = false;
-    c->Start();
+    if (c == nullptr) continue;
     pendingStarts_[i] = nullptr;
+    c->startPending_ = false;
+    if (c->started_ || c->destroyRequested_) continue;  // a destroyed component never starts
+    c->started_ = true;
+    SetRuns(*c, true);
+    c->Start();
   }
-  std::erase_if(pendingStarts_, [](Component* c) { return c == nullptr || c->started_; });
+  pendingStarts_.clear();
 }
 
 void Engine::RunPhysicsTick() {
@@ -98,9 +115,11 @@ void Engine::RunPhysicsTick() {
   time_.deltaTime = time_.fixedDeltaTime;
   const std::size_t count = components_.size();
   for (std::size_t i = 0; i < count; ++i) {
+    if ((runs_[i] & (kRuns | kNoFixedUpdate)) != kRuns) continue;
     Component* c = components_[i];
     if (c == nullptr || !c->started_ || !c->enableDelivered_ || c->destroyRequested_) continue;
     c->FixedUpdate();
+    if (c->noFixedUpdate_) runs_[i] |= kNoFixedUpdate;
   }
   ++time_.tickCount;
   time_.inPhysicsTick = false;
@@ -110,9 +129,11 @@ void Engine::RunPhysicsTick() {
 void Engine::RunUpdates() {
   const std::size_t count = components_.size();
   for (std::size_t i = 0; i < count; ++i) {
+    if ((runs_[i] & (kRuns | kNoUpdate)) != kRuns) continue;
     Component* c = components_[i];
     if (c == nullptr || !c->started_ || !c->enableDelivered_ || c->destroyRequested_) continue;
     c->Update();
+    if (c->noUpdate_) runs_[i] |= kNoUpdate;
   }
 }
 
@@ -151,7 +172,7 @@ void Engine::Step(float realSeconds) {
     time_.time = static_cast<float>(time_.timeExact);
     // A component enabled during the last tick (a note taken from a pool) starts before this
     // one, so it misses none of a long frame's ticks.
-    if (startsDue_) RunPendingStarts();
+    if (!pendingStarts_.empty()) RunPendingStarts();
     RunPhysicsTick();
   }
   // The frame ends at the frame's game time, not at the last tick.
@@ -204,6 +225,7 @@ void Engine::DeliverDestroy(Component& c) {
   c.destroyDelivered_ = true;
   if (c.enableDelivered_) {
     c.enableDelivered_ = false;
+    SetRuns(c, false);
     c.OnDisable();
   }
   sequences_.StopAll(&c);
@@ -224,8 +246,10 @@ void Engine::DeliverDestroy(GameObject& object) {
 }
 
 void Engine::Forget(Component& component) {
-  auto it = std::find(components_.begin(), components_.end(), &component);
-  if (it != components_.end()) *it = nullptr;
+  if (component.slot_ < components_.size() && components_[component.slot_] == &component) {
+    components_[component.slot_] = nullptr;
+    runs_[component.slot_] = 0;
+  }
   std::replace(pendingStarts_.begin(), pendingStarts_.end(), &component,
                static_cast<Component*>(nullptr));
   componentsHaveGaps_ = true;
@@ -271,7 +295,17 @@ void Engine::FlushDestroyed() {
     }
   }
   if (componentsHaveGaps_) {
-    std::erase(components_, nullptr);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+      Component* c = components_[i];
+      if (c == nullptr) continue;
+      c->slot_ = static_cast<std::uint32_t>(kept);
+      components_[kept] = c;
+      runs_[kept] = runs_[i];
+      ++kept;
+    }
+    components_.resize(kept);
+    runs_.resize(kept);
     componentsHaveGaps_ = false;
   }
 }

@@ -117,6 +117,8 @@ class Engine {
   // Delivers whatever callbacks a component is owed after a state change.
   void Refresh(Component& component);
   void RunPendingStarts();
+  void DropPendingStart(Component& component);
+  void SetRuns(const Component& component, bool on);
   void RunPhysicsTick();
   void RunUpdates();
   void FlushDestroyed();
@@ -148,11 +150,18 @@ class Engine {
   bool applicationPaused_ = false;
 
   std::vector<Component*> components_;  // creation order; nullptr once deleted
+  // Beside each entry: kRuns while it gets frame updates and ticks (started, enabled, active in
+  // the scene), and whether its class has no Update / FixedUpdate, so the loops skip pooled,
+  // hidden and idle components without touching them.
+  static constexpr std::uint8_t kRuns = 1;
+  static constexpr std::uint8_t kNoUpdate = 2;
+  static constexpr std::uint8_t kNoFixedUpdate = 4;
+  std::vector<std::uint8_t> runs_;
   bool componentsHaveGaps_ = false;
+  // Components enabled and not yet started, in the order they were enabled; one disabled
+  // before its Start leaves the list (its slot is cleared) and joins again when re-enabled, so
+  // a pool of never-used objects is never walked.
   std::vector<Component*> pendingStarts_;
-  // A component was enabled unstarted since the last pass (the pending list also keeps those
-  // disabled before they started, which a pass between ticks need not walk).
-  bool startsDue_ = false;
   std::vector<GameObject*> destroyObjects_;
   std::vector<Component*> destroyComponents_;
 

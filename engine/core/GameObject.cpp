@@ -1,6 +1,7 @@
 #include "core/GameObject.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -137,14 +138,42 @@ namespace {
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
 }
 
-Vec3 GameObject::TransformPoint(Vec3 local) const {
+Vec3 GameObject::ToParent(Vec3 local) const {
   const float r = localRotation * kDegToRad;
-  const float c = std::cos(r);
-  const float s = std::sin(r);
+  // Most objects are not turned: cos(±0) is 1 and sin(±0) is ±0, exactly what the library
+  // returns, without its cost on every level of every collider's chain each tick.
+  const float c = r == 0.0f ? 1.0f : std::cos(r);
+  const float s = r == 0.0f ? r : std::sin(r);
   const Vec3 scaled{local.x * localScale.x, local.y * localScale.y, local.z * localScale.z};
-  const Vec3 inParent{scaled.x * c - scaled.y * s + localPosition.x,
-                      scaled.x * s + scaled.y * c + localPosition.y, scaled.z + localPosition.z};
+  return {scaled.x * c - scaled.y * s + localPosition.x,
+          scaled.x * s + scaled.y * c + localPosition.y, scaled.z + localPosition.z};
+}
+
+Vec3 GameObject::TransformPoint(Vec3 local) const {
+  const Vec3 inParent = ToParent(local);
   return parent_ != nullptr ? parent_->TransformPoint(inParent) : inParent;
+}
+
+GameObject::Pose GameObject::WorldPose(Vec3 local) const {
+  // The point goes up the chain as TransformPoint takes it; rotation and scale add up from the
+  // root down, in the order Rotation and LossyScale add them, so the figures are the same.
+  constexpr std::size_t kDepth = 32;
+  std::array<const GameObject*, kDepth> chain{};
+  std::size_t depth = 0;
+  Vec3 point = local;
+  for (const GameObject* o = this; o != nullptr; o = o->parent_) {
+    point = o->ToParent(point);
+    if (depth == kDepth) return {point, Rotation(), LossyScale()};  // deeper than any scene
+    chain[depth++] = o;
+  }
+  float rotation = chain[depth - 1]->localRotation;
+  Vec3 scale = chain[depth - 1]->localScale;
+  for (std::size_t i = depth - 1; i-- > 0;) {
+    const GameObject& o = *chain[i];
+    rotation = rotation + o.localRotation;
+    scale = {scale.x * o.localScale.x, scale.y * o.localScale.y, scale.z * o.localScale.z};
+  }
+  return {point, rotation, scale};
 }
 
 Vec3 GameObject::InverseTransformPoint(Vec3 world) const {

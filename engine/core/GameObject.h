@@ -119,6 +119,14 @@ class GameObject {
   // Maps a point from this object's local space into the world, and back.
   Vec3 TransformPoint(Vec3 local) const;
   Vec3 InverseTransformPoint(Vec3 world) const;
+  // Where `local` lands in the world, with the world rotation and lossy scale, in one walk up
+  // the parents: the same figures as TransformPoint, Rotation and LossyScale one by one.
+  struct Pose {
+    Vec3 point;
+    float rotation;
+    Vec3 scale;
+  };
+  Pose WorldPose(Vec3 local) const;
 
   std::weak_ptr<const void> LifeToken() const { return life_; }
 
@@ -128,6 +136,8 @@ class GameObject {
   GameObject(Engine& engine, Scene* scene, std::string name);
 
   void Attach(std::unique_ptr<Component> component);
+  // `local` in the parent's space: this object's scale, rotation and position applied.
+  Vec3 ToParent(Vec3 local) const;
   // Recomputes active-in-scene for this subtree and delivers the callbacks that changed.
   void RefreshActive();
   std::vector<std::unique_ptr<GameObject>>& Siblings();

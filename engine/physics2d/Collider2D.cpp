@@ -16,6 +16,14 @@ void Collider2D::Awake() {
   serial_ = system_->Register(*this);
 }
 
+void Collider2D::OnEnable() {
+  if (system_ != nullptr) system_->Join(*this);
+}
+
+void Collider2D::OnDisable() {
+  if (system_ != nullptr) system_->Leave(*this);
+}
+
 void Collider2D::OnDestroy() {
   if (system_ != nullptr) system_->Unregister(*this);
   system_ = nullptr;

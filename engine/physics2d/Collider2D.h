@@ -23,12 +23,19 @@ class Collider2D : public Component {
   std::uint32_t Serial() const { return serial_; }
 
  protected:
+  // The trigger system learns of every collider as it wakes, and keeps the ones that take part
+  // in its working set as they are enabled and disabled, so a pool of inactive objects costs
+  // detection nothing.
   void Awake() final;
+  void OnEnable() final;
+  void OnDisable() final;
   void OnDestroy() final;
 
  private:
+  friend class TriggerSystem;
   TriggerSystem* system_ = nullptr;
   std::uint32_t serial_ = 0;
+  std::int32_t liveIndex_ = -1;  // place in the system's working set; -1 while out of it
 };
 
 }  // namespace engine

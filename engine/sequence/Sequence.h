@@ -2,13 +2,30 @@
 
 #include <concepts>
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <utility>
+
+#include "sequence/SequenceFramePool.h"
 
 namespace engine {
 
+class Component;
 struct Time;
+
+// The frame pool of the engine `owner` belongs to, or the heap when it is on no object yet.
+void* AllocateSequenceFrame(const Component& owner, std::size_t size);
+
+// A lambda's closure is incomplete inside its own body, where a coroutine lambda asks for its
+// frame: such a sequence is no component's.
+template <class T>
+concept CompleteType = requires {
+  sizeof(T);
+};
+template <class T>
+concept ComponentType = CompleteType<T> && std::is_base_of_v<Component, std::remove_cv_t<T>>;
 
 // Identifies a running sequence for StopSequence / IsRunning. 0 is "none".
 using SequenceHandle = std::uint64_t;
@@ -57,6 +74,20 @@ class Sequence {
     SequenceWait wait;
     Handle parent;           // the sequence awaiting this one, if nested
     Handle* leaf = nullptr;  // slot of the scheduler entry that holds the innermost sequence
+
+    // A component's own sequences — its member coroutines, and coroutines whose first
+    // parameter is the component — take their frames from the engine's pool; others from the
+    // heap.
+    template <ComponentType Owner, class... Args>
+    static void* operator new(std::size_t size, Owner& owner, Args&...) {
+      return AllocateSequenceFrame(owner, size);
+    }
+    static void* operator new(std::size_t size) {
+      return SequenceFramePool::AllocateUnpooled(size);
+    }
+    static void operator delete(void* frame, std::size_t size) {
+      SequenceFramePool::Free(frame, size);
+    }
 
     Sequence get_return_object() { return Sequence(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }

@@ -15,7 +15,14 @@ SequenceScheduler::~SequenceScheduler() {
 SequenceHandle SequenceScheduler::Start(Component* owner, Sequence sequence) {
   Sequence::Handle h = sequence.Release();
   if (!h) return 0;
-  auto entry = std::make_unique<Entry>();
+  std::unique_ptr<Entry> entry;
+  if (spare_.empty()) {
+    entry = std::make_unique<Entry>();
+  } else {
+    entry = std::move(spare_.back());
+    spare_.pop_back();
+    *entry = Entry{};
+  }
   entry->id = nextId_++;
   entry->owner = owner;
   entry->root = h;
@@ -116,7 +123,17 @@ void SequenceScheduler::ResumeDue() {
 
 void SequenceScheduler::Compact() {
   if (!needsCompact_) return;
-  std::erase_if(entries_, [](const auto& e) { return e->stopped && !e->running && !e->root; });
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    std::unique_ptr<Entry>& e = entries_[i];
+    if (e->stopped && !e->running && !e->root) {
+      spare_.push_back(std::move(e));
+      continue;
+    }
+    if (kept != i) entries_[kept] = std::move(e);
+    ++kept;
+  }
+  entries_.resize(kept);
   needsCompact_ = false;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "sequence/Sequence.h"
+#include "sequence/SequenceFramePool.h"
 
 namespace engine {
 
@@ -29,6 +30,9 @@ class SequenceScheduler {
   // Resumes every sequence whose wait is over (one step each).
   void ResumeDue();
 
+  // Where the frames of the components' sequences come from.
+  SequenceFramePool& Frames() { return frames_; }
+
  private:
   struct Entry {
     SequenceHandle id = 0;
@@ -45,8 +49,12 @@ class SequenceScheduler {
   void Compact();
 
   const Time& time_;
-  // Entries are heap-held so that a promise's pointer to its entry's leaf slot stays valid.
+  // Declared first so that it outlives the frames the destructor ends.
+  SequenceFramePool frames_;
+  // Entries are heap-held so that a promise's pointer to its entry's leaf slot stays valid;
+  // finished ones are kept in `spare_` for the next Start.
   std::vector<std::unique_ptr<Entry>> entries_;
+  std::vector<std::unique_ptr<Entry>> spare_;
   SequenceHandle nextId_ = 1;
   int resumeDepth_ = 0;
   bool needsCompact_ = false;

@@ -157,6 +157,18 @@ void GameplayArrowControll::OnTriggerEnter2D(engine::Collider2D& other) {
   if (other.GetGameObject().CompareTag(Constants::TAG_WALL_ARROW)) GetGameObject().SetActive(false);
 }
 
+void GameplayArrowControll::ReserveTagRoom() {
+  const auto roomFor = [](engine::GameObject& object, std::string_view longest) {
+    const std::string kept = object.Tag();
+    object.SetTag(longest);  // the storage grows here and is reused by every later tag
+    object.SetTag(kept);
+  };
+  roomFor(GetGameObject(), Constants::TAG_ARROW_OPPONENT);
+  if (lineCollider != nullptr) {
+    roomFor(lineCollider->GetGameObject(), Constants::TAG_LINE_ARROW_OPPONENT);
+  }
+}
+
 void GameplayArrowControll::SetTagIfChanged(engine::GameObject& object, std::string_view tag) {
   // Retagging only on change keeps spawning free of string allocations.
   if (!object.CompareTag(tag)) object.SetTag(tag);

@@ -63,6 +63,9 @@ class GameplayArrowControll : public engine::Component, public IPoolerObject {
   bool IsLongNote() const { return isLongNote_; }
 
   void OnObjectSpawn() override;
+  // Gives the note's and its line end's tags room for the longest tag a note takes, so that
+  // switching a pooled note between the sides never allocates (called as the pool is built).
+  void ReserveTagRoom();
   // `h1` the chart lane code 0-7, `n1` the hold length (0 or less: a tap note), `f1` true for a
   // player note, `tA` the text shown on the note. `bpm` plays no part in the set-up.
   void SetInitImage(int h1, float n1, bool f1, float bpm, std::string_view tA);

@@ -29,7 +29,10 @@ void ObjectPooler::BuildPools() {
     for (int k = 0; k < pool.size; ++k) {
       engine::GameObject& copy = GetGameObject().CreateChild(pool.tag);
       if (pool.objectTemplate) pool.objectTemplate(copy);
-      if (pool.tag == "arrow") ApplySkin(copy);
+      if (pool.tag == "arrow") {
+        ApplySkin(copy);
+        if (auto* arrow = copy.GetComponent<GameplayArrowControll>()) arrow->ReserveTagRoom();
+      }
       copy.SetActive(false);
       ring.objects.push_back(&copy);
       if (pool.tag == "arrow") listP.push_back(&copy);

@@ -1,5 +1,7 @@
 // The match driver's scoring: score, misses, accuracy, the health bar with its portraits, and
 // the rating popups.
+#include <array>
+#include <cstdio>
 #include <string>
 
 #include "characters/AnimationKeys.h"
@@ -20,8 +22,11 @@ namespace game {
 
 void UIGameplayControll::ShowScoreAndMisses() {
   if (textScoreAndMisses == nullptr) return;
-  textScoreAndMisses->text =
-      "Score : " + std::to_string(score_) + " | Misses : " + std::to_string(misses_);
+  // Written over the text's own storage: a played note changes the line without allocating.
+  std::array<char, 64> line{};
+  const int length =
+      std::snprintf(line.data(), line.size(), "Score : %d | Misses : %d", score_, misses_);
+  textScoreAndMisses->text.assign(line.data(), static_cast<std::size_t>(length));
 }
 
 void UIGameplayControll::PlusScore(int s) {

@@ -1,6 +1,12 @@
 // Lifecycle of objects and components: wake / enable / start / disable / destroy orders.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "ProbeComponent.h"
 #include "core/Engine.h"
 #include "core/GameObject.h"
@@ -150,4 +156,112 @@ TEST(Transform, WorldPositionFollowsParentRotationAndScale) {
   c.SetPosition({0, 0, 0});
   EXPECT_NEAR(c.Position().x, 0.0f, 1e-5);
   EXPECT_NEAR(c.Position().y, 0.0f, 1e-5);
+}
+
+namespace {
+// Runs a hook from its Start (to change other components while Starts go out).
+class StartHook : public engine::Component {
+ public:
+  std::function<void()> onStart;
+
+ protected:
+  void Start() override {
+    if (onStart) onStart();
+  }
+};
+
+Journal Starts(const Journal& j) {
+  Journal out;
+  std::copy_if(j.begin(), j.end(), std::back_inserter(out),
+               [](const std::string& s) { return s.ends_with(":Start"); });
+  return out;
+}
+}  // namespace
+
+// Two components enabled before the first frame; what happens to "a" before that frame (and
+// between the first and the second) decides when it starts.
+TEST(Lifecycle, StartRunsOnceForComponentsEnabledWhenItsTurnComesInTheOrderTheyWereEnabled) {
+  struct Case {
+    const char* name;
+    std::function<void(ProbeComponent& a, Engine& engine)> beforeFirst;
+    Journal firstFrame;
+    std::function<void(ProbeComponent& a)> beforeSecond;
+    Journal secondFrame;
+  };
+  const std::vector<Case> cases{
+      {"untouched: creation order", [](auto&, auto&) {}, {"a:Start", "b:Start"}, nullptr, {}},
+      {"disabled: waits until enabled again",
+       [](auto& a, auto&) { a.SetEnabled(false); },
+       {"b:Start"},
+       [](auto& a) { a.SetEnabled(true); },
+       {"a:Start"}},
+      {"disabled and enabled again: queues behind b",
+       [](auto& a, auto&) {
+         a.SetEnabled(false);
+         a.SetEnabled(true);
+       },
+       {"b:Start", "a:Start"},
+       nullptr,
+       {}},
+      {"object deactivated: starts once activated",
+       [](auto& a, auto&) { a.GetGameObject().SetActive(false); },
+       {"b:Start"},
+       [](auto& a) { a.GetGameObject().SetActive(true); },
+       {"a:Start"}},
+      {"disabled twice over: still one Start",
+       [](auto& a, auto&) {
+         a.SetEnabled(false);
+         a.GetGameObject().SetActive(false);
+         a.SetEnabled(true);
+       },
+       {"b:Start"},
+       [](auto& a) { a.GetGameObject().SetActive(true); },
+       {"a:Start"}},
+      {"destroyed: never starts",
+       [](auto& a, auto& engine) { engine.Destroy(a); },
+       {"b:Start"},
+       nullptr,
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Journal j;  // outlives the engine, whose teardown still writes to it
+    Engine engine;
+    auto& a = engine.CreateObject("a").AddComponent<ProbeComponent>(j);
+    auto& b = engine.CreateObject("b").AddComponent<ProbeComponent>(j);
+    c.beforeFirst(a, engine);
+    engine.Step(0.02f);
+    EXPECT_EQ(Starts(j), c.firstFrame);
+    EXPECT_EQ(b.updates, 1);
+    j.clear();
+    if (c.beforeSecond) c.beforeSecond(a);
+    engine.StepFrames(2, 0.02f);
+    EXPECT_EQ(Starts(j), c.secondFrame);
+    if (c.beforeSecond) {
+      EXPECT_EQ(a.updates, 2) << "starts before its first update";
+    }
+  }
+}
+
+TEST(Lifecycle, AStartThatDisablesAComponentStillQueuedKeepsItFromStartingUntilEnabled) {
+  Journal j;  // outlives the engine, whose teardown still writes to it
+  Engine engine;
+  auto& first = engine.CreateObject("first").AddComponent<StartHook>();
+  auto& later = engine.CreateObject("later").AddComponent<ProbeComponent>(j);
+  GameObject& spawned = engine.CreateObject("spawned");
+  spawned.SetActive(false);
+  auto& fresh = spawned.AddComponent<ProbeComponent>(j);
+  first.onStart = [&] {
+    later.SetEnabled(false);
+    spawned.SetActive(true);  // enabled during the pass: starts in it
+  };
+  engine.Step(0.02f);
+  EXPECT_EQ(Starts(j), Journal{"spawned:Start"});
+  EXPECT_EQ(fresh.updates, 1);
+  EXPECT_EQ(later.updates, 0);
+  j.clear();
+  later.SetEnabled(true);
+  engine.Step(0.02f);
+  EXPECT_EQ(Starts(j), Journal{"later:Start"});
+  EXPECT_EQ(later.updates, 1);
 }

@@ -172,3 +172,48 @@ TEST(Sequence, WaitUntilWithAnOwningCaptureIsReleasedOnceWhetherItPassesOrIsStop
     EXPECT_EQ(flag.use_count(), 1) << (stopMidWait ? "stopped" : "passed");
   }
 }
+
+namespace {
+struct Repeater : engine::Component {
+  int done = 0;
+  Sequence Once() {
+    co_await engine::NextFrame{};
+    ++done;
+  }
+};
+}  // namespace
+
+TEST(Sequence, AComponentsEndedFramesAreReusedWhileOtherSequencesUseTheHeap) {
+  Engine engine;
+  auto& r = engine.CreateObject("r").AddComponent<Repeater>();
+  const engine::SequenceFramePool& frames = engine.Sequences().Frames();
+  r.StartSequence(r.Once());
+  r.Invoke(0.01f, [&r] { ++r.done; });
+  engine.Step(0.1f);
+  EXPECT_EQ(r.done, 2);
+  EXPECT_EQ(frames.KeptFrames(), 2u) << "a member sequence's and a delayed call's";
+  r.StartSequence(r.Once());
+  r.Invoke(0.01f, [&r] { ++r.done; });
+  EXPECT_EQ(frames.KeptFrames(), 0u) << "both taken again";
+  engine.Step(0.1f);
+  EXPECT_EQ(r.done, 4);
+  EXPECT_EQ(frames.KeptFrames(), 2u);
+  // A sequence stopped before it ends gives its frame back too.
+  r.StopSequence(r.StartSequence(r.Once()));
+  EXPECT_EQ(frames.KeptFrames(), 2u);
+  // A free function's sequence belongs to no component's pool.
+  int counter = 0;
+  r.StartSequence(CountAfter(0.01f, counter, false));
+  engine.Step(0.1f);
+  EXPECT_EQ(counter, 1);
+  EXPECT_EQ(frames.KeptFrames(), 2u);
+}
+
+TEST(Sequence, AFrameKeptPastItsEngineIsStillFreed) {
+  Sequence kept;
+  {
+    Engine engine;
+    kept = engine.CreateObject("r").AddComponent<Repeater>().Once();
+  }
+  EXPECT_TRUE(kept.Valid());  // its frame goes back to the heap as it ends here
+}

@@ -2,6 +2,11 @@
 // report order and callbacks that change the scene while reports go out.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
 #include "TriggerFixture.h"
 
 using engine::Vec2;
@@ -65,13 +70,16 @@ TEST_F(TriggerTest, ADeactivatedObjectLeavesAndOnlyTheActiveSideHearsIt) {
 }
 
 TEST_F(TriggerTest, DestroyedInsideReportsLeaveOnceToTheOtherSideOnly) {
-  Box("button", {0, 0}, true);
+  auto& button = Box("button", {0, 0}, true);
   auto& note = Box("note", {0, 0});
   Tick();
   Take();
-  engine.Destroy(note.GetGameObject());  // between frames: the next tick sees it first
-  Tick(2);
+  engine.Destroy(note.GetGameObject());  // between frames: the next pass sees it first
+  triggers.Detect();
   EXPECT_EQ(Take(), Journal{"button leave note"});
+  EXPECT_FALSE(triggers.InContact(button, note));
+  Tick(2);
+  EXPECT_TRUE(Take().empty());
 
   // Destroyed after the frame's last tick: the leave goes out as it is removed.
   auto& other = Box("other", {0, 0});
@@ -193,4 +201,178 @@ TEST(BoxCollider2D, WorldBoxFollowsPositionScaleOffsetAndQuarterTurns) {
   EXPECT_NEAR(b.Center().y, 2.0f, 1e-4f);
   EXPECT_FLOAT_EQ(b.Size().x, 2.0f);
   EXPECT_FLOAT_EQ(b.Size().y, 4.0f);
+}
+
+// What a change between two passes reports, for a note that was inside the area. The note sits
+// under a holder object, so the parent's activation can be flipped too.
+struct BetweenPassesCase {
+  const char* name;
+  std::function<void(engine::BoxCollider2D& note, engine::GameObject& holder)> change;
+  Journal expected;
+};
+
+TEST_F(TriggerTest, ChangesBetweenTwoPassesReportExactlyTheContactsThatChanged) {
+  const std::vector<BetweenPassesCase> cases{
+      {"disabled and enabled again: the contact stands",
+       [](engine::BoxCollider2D& note, engine::GameObject&) {
+         note.SetEnabled(false);
+         note.SetEnabled(true);
+       },
+       {}},
+      {"deactivated and activated again: the contact stands",
+       [](engine::BoxCollider2D& note, engine::GameObject&) {
+         note.GetGameObject().SetActive(false);
+         note.GetGameObject().SetActive(true);
+       },
+       {}},
+      {"parent deactivated: only the area hears the leave",
+       [](engine::BoxCollider2D&, engine::GameObject& holder) { holder.SetActive(false); },
+       {"area leave note"}},
+      {"moved out sideways",
+       [](engine::BoxCollider2D& note, engine::GameObject&) {
+         note.GetGameObject().localPosition.x = 3;
+       },
+       {"area leave note", "note leave area"}},
+      {"moved out downwards",
+       [](engine::BoxCollider2D& note, engine::GameObject&) {
+         note.GetGameObject().localPosition.y = -3;
+       },
+       {"area leave note", "note leave area"}},
+      {"moved to share only a column with the area",
+       [](engine::BoxCollider2D& note, engine::GameObject&) {
+         note.GetGameObject().localPosition = {0.5f, 1.01f, 0};
+       },
+       {"area leave note", "note leave area"}},
+      {"moved to touch the area's edge: still inside",
+       [](engine::BoxCollider2D& note, engine::GameObject&) {
+         note.GetGameObject().localPosition = {1, 1, 0};
+       },
+       {}},
+      {"disabled, then moved and enabled inside again: the contact stands",
+       [](engine::BoxCollider2D& note, engine::GameObject&) {
+         note.SetEnabled(false);
+         note.GetGameObject().localPosition.x = 0.5f;
+         note.SetEnabled(true);
+       },
+       {}},
+      {"a second collider enabled on the note's object: a contact of its own",
+       [](engine::BoxCollider2D& note, engine::GameObject&) {
+         note.GetGameObject().AddComponent<engine::BoxCollider2D>().isTrigger = true;
+       },
+       {"area enter note", "note enter area"}},
+  };
+  for (const BetweenPassesCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine.DestroyAll();
+    Box("area", {0, 0}, true);
+    auto& holder = engine.CreateObject("holder");
+    auto& noteObject = holder.CreateChild("note");
+    auto& note = noteObject.AddComponent<engine::BoxCollider2D>();
+    noteObject.AddComponent<TriggerJournal>(j);
+    Tick();
+    ASSERT_EQ(Take(), (Journal{"area enter note", "note enter area"}));
+    c.change(note, holder);
+    Tick(2);
+    EXPECT_EQ(Take(), c.expected);
+  }
+}
+
+TEST_F(TriggerTest, PooledObjectsThatWereNeverUsedStayOutOfTheWorkingSet) {
+  Box("area", {0, 0}, true);
+  std::vector<engine::BoxCollider2D*> pool;
+  for (int i = 0; i < 5; ++i) {
+    pool.push_back(&Box("pooled" + std::to_string(i), {0, 0}));
+    pool.back()->GetGameObject().SetActive(false);
+  }
+  Tick();
+  EXPECT_TRUE(Take().empty());
+  EXPECT_EQ(triggers.ColliderCount(), 6u);
+  EXPECT_EQ(triggers.WorkingSetSize(), 1u);
+  // Taken from the pool inside the area: it enters; put back: it leaves.
+  pool[3]->GetGameObject().SetActive(true);
+  Tick();
+  EXPECT_EQ(Take(), (Journal{"area enter pooled3", "pooled3 enter area"}));
+  EXPECT_EQ(triggers.WorkingSetSize(), 2u);
+  pool[3]->GetGameObject().SetActive(false);
+  Tick();
+  EXPECT_EQ(Take(), Journal{"area leave pooled3"});
+  EXPECT_EQ(triggers.WorkingSetSize(), 1u);
+}
+
+TEST_F(TriggerTest, ReportsFollowCreationOrderWhateverTheBoxesPositions) {
+  // All overlapping, created right to left and top to bottom, so that the sweep meets them in
+  // the reverse of creation order.
+  Box("n1", {0.6f, 0.6f});
+  Box("n2", {0.4f, 0.4f});
+  Box("t1", {0.2f, 0.2f}, true);
+  Box("t2", {0, 0}, true);
+  Tick();
+  EXPECT_EQ(Take(),
+            (Journal{"n1 enter t1", "t1 enter n1", "n1 enter t2", "t2 enter n1", "n2 enter t1",
+                     "t1 enter n2", "n2 enter t2", "t2 enter n2", "t1 enter t2", "t2 enter t1"}));
+}
+
+TEST_F(TriggerTest, CollidersOfOneObjectNeverMeetEachOther) {
+  auto& box = Box("both", {0, 0}, true);
+  box.GetGameObject().AddComponent<engine::BoxCollider2D>().isTrigger = true;
+  Tick(2);
+  EXPECT_TRUE(Take().empty());
+  EXPECT_EQ(triggers.ContactCount(), 0u);
+}
+
+// The contacts after each pass are those a check of every pair finds, while boxes move, spread
+// along one axis and then the other, and are disabled, deactivated and destroyed at random.
+TEST_F(TriggerTest, ContactsMatchACheckOfEveryPairThroughRandomMovesAndSwitches) {
+  std::mt19937 rng(17);
+  std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+  std::vector<engine::BoxCollider2D*> boxes;
+  engine::GameObject& group = engine.CreateObject("group");
+  for (int i = 0; i < 48; ++i) {
+    engine::GameObject& parent = i % 6 == 0 ? group : engine.CreateObject("root");
+    engine::GameObject& obj = parent.CreateChild("b" + std::to_string(i));
+    auto& box = obj.AddComponent<engine::BoxCollider2D>();
+    box.isTrigger = i % 4 == 0;
+    box.size = {0.5f + 2.0f * unit(rng), 0.5f + 2.0f * unit(rng)};
+    boxes.push_back(&box);
+    // A second box on some objects, which must never meet its neighbour.
+    if (i % 7 == 0) boxes.push_back(&obj.AddComponent<engine::BoxCollider2D>());
+  }
+  std::size_t checked = 0;
+  for (int pass = 0; pass < 300; ++pass) {
+    // Every 60 passes the scene swaps which axis it is spread along.
+    const bool wide = (pass / 60) % 2 == 0;
+    for (engine::BoxCollider2D* box : boxes) {
+      engine::GameObject& obj = box->GetGameObject();
+      if (obj.IsDestroyed()) continue;
+      const float r = unit(rng);
+      if (r < 0.3f) {
+        obj.localPosition = {unit(rng) * (wide ? 24.0f : 4.0f), unit(rng) * (wide ? 4.0f : 24.0f),
+                             0};
+      } else if (r < 0.36f) {
+        box->SetEnabled(!box->Enabled());
+      } else if (r < 0.42f) {
+        obj.SetActive(!obj.ActiveSelf());
+      } else if (r < 0.43f) {
+        group.SetActive(!group.ActiveSelf());
+      } else if (r < 0.4305f) {
+        engine.Destroy(obj);
+      }
+    }
+    triggers.Detect();
+    std::size_t expected = 0;
+    for (std::size_t a = 0; a < boxes.size(); ++a) {
+      for (std::size_t b = a + 1; b < boxes.size(); ++b) {
+        const engine::BoxCollider2D& p = *boxes[a];
+        const engine::BoxCollider2D& q = *boxes[b];
+        const bool contact =
+            p.IsActiveAndEnabled() && q.IsActiveAndEnabled() && (p.isTrigger || q.isTrigger) &&
+            &p.GetGameObject() != &q.GetGameObject() && p.WorldBounds().Overlaps(q.WorldBounds());
+        if (contact) ++expected;
+        ASSERT_EQ(triggers.InContact(p, q), contact) << "pass " << pass << ": " << a << "-" << b;
+      }
+    }
+    EXPECT_EQ(triggers.ContactCount(), expected) << "pass " << pass;
+    checked += expected;
+  }
+  EXPECT_GT(checked, 500u);  // the scene was busy enough to mean something
 }
