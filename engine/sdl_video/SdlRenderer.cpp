@@ -120,7 +120,11 @@ void SdlRenderer::Draw(const DrawList& list, const WorldView& world) {
   const Frame frame{box, world, canvas};
   SDL_RenderSetClipRect(&renderer_, nullptr);
   SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(&renderer_);
+  if (!list.Items().empty() && Covers(list.Items().front(), frame)) {
+    ClearBars(frame);  // the backdrop paints every canvas pixel
+  } else {
+    SDL_RenderClear(&renderer_);
+  }
   SDL_RenderSetClipRect(&renderer_, &canvas);
   for (const DrawListItem& item : list.Items()) {
     std::visit(
@@ -137,6 +141,38 @@ void SdlRenderer::Draw(const DrawList& list, const WorldView& world) {
   sprites_.EndFrame();
 }
 
+bool SdlRenderer::Covers(const DrawListItem& item, const Frame& frame) {
+  const auto* quad = std::get_if<QuadItem>(&item.item);
+  if (quad == nullptr || quad->color.a < 1.0f || quad->fillAmount < 1.0f) return false;
+  const Sprite* sprite = quad->sprite.get();
+  if (sprite != nullptr && (sprite->source != Sprite::Source::Vector || !shortcuts_)) return false;
+  const Vec2 bl = frame.Map(quad->corners[0], item.space);
+  SDL_Point topLeft{};
+  const auto placement =
+      SpriteTextureCache::Place(bl, frame.Map(quad->corners[1], item.space) - bl,
+                                frame.Map(quad->corners[3], item.space) - bl, topLeft);
+  if (!placement) return false;
+  if (sprite != nullptr && !sprites_.Find(*sprite, *placement, quad->color).opaque) return false;
+  const SDL_Rect& c = frame.canvas;
+  return topLeft.x <= c.x && topLeft.y <= c.y && topLeft.x + placement->width >= c.x + c.w &&
+         topLeft.y + placement->height >= c.y + c.h;
+}
+
+void SdlRenderer::ClearBars(const Frame& frame) {
+  int w = 0;
+  int h = 0;
+  SDL_GetRendererOutputSize(&renderer_, &w, &h);
+  const SDL_Rect& c = frame.canvas;
+  const SDL_Rect bars[] = {{0, 0, w, c.y},
+                           {0, c.y + c.h, w, h - c.y - c.h},
+                           {0, c.y, c.x, c.h},
+                           {c.x + c.w, c.y, w - c.x - c.w, c.h}};
+  SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
+  for (const SDL_Rect& bar : bars) {
+    if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(&renderer_, &bar);
+  }
+}
+
 void SdlRenderer::DrawQuad(const QuadItem& quad, DrawSpace space, const Frame& frame) {
   if (quad.color.a <= 0.0f || quad.fillAmount <= 0.0f) return;
   // Corners in output pixels; the unit square maps onto them as a parallelogram.
@@ -148,6 +184,8 @@ void SdlRenderer::DrawQuad(const QuadItem& quad, DrawSpace space, const Frame& f
   const Vec2 max{bl.x + std::max(0.0f, right.x) + std::max(0.0f, up.x),
                  bl.y + std::max(0.0f, right.y) + std::max(0.0f, up.y)};
   if (!frame.Shows(min, max)) return;  // notes far above or below the lanes, off-stage props
+  // No area, nothing to fill: the hold line of every short note.
+  if (right.x * up.y - right.y * up.x == 0.0f) return;
 
   const Sprite* sprite = quad.sprite.get();
   const bool vector = sprite != nullptr && sprite->source == Sprite::Source::Vector;

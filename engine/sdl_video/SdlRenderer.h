@@ -63,6 +63,10 @@ class SdlRenderer {
     bool Shows(Vec2 min, Vec2 max) const;
   };
 
+  // Whether `item` paints every pixel of the canvas opaquely with what is ready this frame, so
+  // only the letterbox bars need clearing.
+  bool Covers(const DrawListItem& item, const Frame& frame);
+  void ClearBars(const Frame& frame);
   void DrawQuad(const QuadItem& quad, DrawSpace space, const Frame& frame);
   void DrawText(const TextItem& text, DrawSpace space, const Frame& frame);
   void DrawMesh(const MeshItem& mesh, DrawSpace space, const Frame& frame);

@@ -88,13 +88,25 @@ std::optional<SpriteTextureCache::Placement> SpriteTextureCache::Place(Vec2 bl, 
 SpriteTextureCache::SpriteTextureCache(SDL_Renderer& renderer, Logger& log)
     : renderer_(renderer), log_(log) {}
 
+SpriteTextureCache::Key SpriteTextureCache::KeyOf(const Sprite* sprite, const Placement& placement,
+                                                  Color tint) {
+  const SDL_Color c = GeometrySubmitter::Rgba8(tint);
+  return {sprite, placement,
+          std::uint32_t{c.r} << 24 | std::uint32_t{c.g} << 16 | std::uint32_t{c.b} << 8 | c.a};
+}
+
+SpriteTextureCache::Rendered SpriteTextureCache::Find(const Sprite& sprite,
+                                                      const Placement& placement,
+                                                      Color tint) const {
+  const auto it = entries_.find(KeyOf(&sprite, placement, tint));
+  if (it == entries_.end()) return {};
+  return {it->second.texture.get(), it->second.opaque, it->second.bounds};
+}
+
 SpriteTextureCache::Rendered SpriteTextureCache::Get(const std::shared_ptr<const Sprite>& sprite,
                                                      const Placement& placement, Color tint) {
   if (sprite == nullptr || placement.width > kMaxSide || placement.height > kMaxSide) return {};
-  const SDL_Color c = GeometrySubmitter::Rgba8(tint);
-  const Key key{
-      sprite.get(), placement,
-      std::uint32_t{c.r} << 24 | std::uint32_t{c.g} << 16 | std::uint32_t{c.b} << 8 | c.a};
+  const Key key = KeyOf(sprite.get(), placement, tint);
   if (auto it = entries_.find(key); it != entries_.end()) {
     it->second.lastUsed = frame_;
     return {it->second.texture.get(), it->second.opaque, it->second.bounds};

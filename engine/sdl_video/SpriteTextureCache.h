@@ -65,6 +65,9 @@ class SpriteTextureCache {
 
   // The picture of `sprite` at `placement`, its shapes' colours times `tint`; copy it untinted.
   Rendered Get(const std::shared_ptr<const Sprite>& sprite, const Placement& placement, Color tint);
+  // The picture already made for exactly this placement and tint, without counting it as asked
+  // for; no texture when there is none.
+  Rendered Find(const Sprite& sprite, const Placement& placement, Color tint) const;
   void EndFrame();
   std::size_t Size() const { return entries_.size(); }
 
@@ -82,6 +85,7 @@ class SpriteTextureCache {
     std::int64_t frame = 0;
   };
 
+  static Key KeyOf(const Sprite* sprite, const Placement& placement, Color tint);
   // Nothing, with the reason logged once, when SDL cannot make the picture.
   std::optional<Entry> Render(const std::shared_ptr<const Sprite>& sprite,
                               const Placement& placement, Color tint);

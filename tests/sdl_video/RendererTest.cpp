@@ -336,6 +336,66 @@ TEST_F(RendererFixture, SpritePicturesMatchTheSpritesDrawnFromTheirShapes) {
   }
 }
 
+// Under a backdrop that paints the whole canvas only the letterbox bars are cleared: whatever the
+// output held before (a window's last frame, anything) must not show through anywhere else.
+TEST_F(RendererFixture, WhatTheBackdropDoesNotPaintIsClearedToBlack) {
+  const auto panel = [](float cornerRadius) {
+    auto sprite = std::make_shared<engine::Sprite>();
+    sprite->source = engine::Sprite::Source::Vector;
+    sprite->nativeSize = {192, 108};
+    engine::VectorShape shape;
+    shape.kind = engine::VectorShape::Kind::RoundedRectangle;
+    shape.max = {192, 108};
+    shape.cornerRadius = cornerRadius;
+    shape.fill = {0.3f, 0.6f, 0.3f, 1};
+    sprite->shapes.push_back(shape);
+    return sprite;
+  };
+  struct Case {
+    const char* name;
+    std::shared_ptr<engine::Sprite> sprite;
+    std::array<Vec2, 4> corners;
+    float alpha;
+  };
+  const auto whole = Box({-10, -10}, {1930, 1090});
+  const Case cases[] = {
+      {"an opaque colour over the canvas", nullptr, whole, 1.0f},
+      {"an opaque picture over the canvas", panel(0), whole, 1.0f},
+      {"a picture with round corners", panel(30), whole, 1.0f},
+      {"a translucent colour", nullptr, whole, 0.5f},
+      {"an opaque colour short of the edges", nullptr, Box({100, 100}, {1800, 1000}), 1.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DrawList list;
+    engine::QuadItem backdrop;
+    backdrop.corners = c.corners;
+    backdrop.sprite = c.sprite;
+    backdrop.color = {1, 1, 1, c.alpha};
+    list.Add(backdrop);
+    // A tall output: bars above and below the canvas.
+    auto shown = engine::OffscreenCanvas::Create(engine.Log(), 1920, 1200);
+    engine::SdlRenderer renderer(shown->Renderer(), engine.Log(), root);
+    for (int frame = 0; frame < 3; ++frame) {  // the picture is made on the second
+      SDL_Surface& surface = shown->Surface();
+      SDL_FillRect(&surface, nullptr, SDL_MapRGBA(surface.format, 255, 0, 255, 255));
+      renderer.Draw(list, {});
+    }
+    auto clean = engine::OffscreenCanvas::Create(engine.Log(), 1920, 1200);
+    engine::SdlRenderer reference(clean->Renderer(), engine.Log(), root);
+    reference.SetShortcuts(false);
+    reference.Draw(list, {});
+    int off = 0;
+    for (int y = 0; y < 1200; ++y) {
+      for (int x = 0; x < 1920; ++x) {
+        if (Difference(shown->PixelAt(x, y), clean->PixelAt(x, y)) > 12) ++off;
+      }
+    }
+    EXPECT_LT(off, 200) << "pixels that differ";  // a rounded corner's edge at most
+    EXPECT_EQ(shown->PixelAt(960, 20), kBlack);   // the bar above
+  }
+}
+
 TEST_F(RendererFixture, MeshesFilledAsRunsMatchTheirTriangles) {
   DrawList list;
   engine::QuadItem backdrop;
