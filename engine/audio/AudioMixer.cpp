@@ -22,7 +22,10 @@ void CueStream(const std::shared_ptr<const AudioClip>& clip, std::int64_t frame)
 }
 
 void Unclaim(const std::shared_ptr<const AudioClip>& clip) {
-  if (TrackStream* stream = StreamOf(clip)) stream->claimed = false;
+  if (TrackStream* stream = StreamOf(clip)) {
+    stream->claimed = false;
+    stream->SetLooping(false);
+  }
 }
 }  // namespace
 
@@ -102,6 +105,7 @@ bool AudioMixer::SetClip(VoiceId id, std::shared_ptr<const AudioClip> clip) {
   v->ended = false;
   if (stream != nullptr) {
     stream->claimed = true;
+    stream->SetLooping(v->loop);
     stream->Cue(0);
   }
   return true;
@@ -109,7 +113,12 @@ bool AudioMixer::SetClip(VoiceId id, std::shared_ptr<const AudioClip> clip) {
 
 void AudioMixer::SetLoop(VoiceId id, bool loop) {
   std::lock_guard lock(mutex_);
-  if (Voice* v = Find(id)) v->loop = loop;
+  Voice* v = Find(id);
+  if (v == nullptr) return;
+  v->loop = loop;
+  if (v->owner == 0) {
+    if (TrackStream* stream = StreamOf(v->clip)) stream->SetLooping(loop);
+  }
 }
 
 void AudioMixer::SetMute(VoiceId id, bool mute) {
@@ -280,6 +289,8 @@ void AudioMixer::MixVoice(Voice& voice, float gain, float* out, int frames,
     voice.state = VoiceState::Stopped;
     voice.frame = 0;
     voice.ended = true;
+    // Played again, it starts from the first frame: have it decoded by then.
+    if (stream != nullptr) stream->Cue(0);
     return true;
   };
   while (done < frames) {

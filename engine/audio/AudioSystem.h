@@ -58,8 +58,9 @@ class AudioSystem : public EngineSystem {
   // Decoded at the device rate (only timed when the device doesn't mix); a file that fails is
   // logged and comes back as an empty clip.
   std::shared_ptr<const AudioClip> LoadClip(const std::filesystem::path& path);
-  // A song track, ready to start at once: streamed from its file on a sound card (its decoder
-  // starts filling at the first frame now, see AudioClip::Stream), decoded whole on a headless
+  // A long sound that one source plays at a time (a song track, looping music), ready to start at
+  // once: streamed from its file on a sound card (its decoder starts filling at the first frame
+  // now, see AudioClip::Stream; a looping source wraps without a gap), decoded whole on a headless
   // device that mixes, so that a run's frames never depend on how fast a thread was, and only
   // timed on one that doesn't. Failures as by LoadClip.
   std::shared_ptr<const AudioClip> OpenTrack(const std::filesystem::path& path);

@@ -52,7 +52,8 @@ void TrackStream::DropAll() {
 }
 
 void TrackStream::MixInto(std::int64_t frame, float* out, int frames, float gain) {
-  if (frame != next_) {
+  const bool wrapped = frame == 0 && next_ == frames_ && looping_.load(std::memory_order_relaxed);
+  if (frame != next_ && !wrapped) {
     wantSeq_ = Request(frame);
     DropAll();
   }
@@ -118,10 +119,18 @@ void TrackStream::Run() {
       sinceServed = 0;
       readyMarked = false;
     }
-    const bool atEnd = reader_.Position() >= frames_;
+    bool atEnd = reader_.Position() >= frames_;
     if (!readyMarked && (atEnd || sinceServed >= kReadyBlocks)) {
       ready_.store(served + 1, std::memory_order_release);
       readyMarked = true;
+    }
+    if (atEnd && frames_ > 0 && looping_.load(std::memory_order_relaxed)) {
+      // A looping voice plays the first frame next: decode it right behind the last.
+      if (reader_.Seek(0)) {
+        atEnd = false;
+      } else {
+        readFailed_.store(true);
+      }
     }
     const std::uint64_t w = written_.load(std::memory_order_relaxed);
     if (atEnd || w - read_.load(std::memory_order_acquire) >= kBlocks) {

@@ -52,6 +52,9 @@ class TrackStream {
   void MixInto(std::int64_t frame, float* out, int frames, float gain);
   // Whether a mixer voice plays this stream (it has one reader).
   bool claimed = false;
+  // Whether the voice loops: the decoder then goes on from the first frame after the last, so
+  // the wrap plays from the ring like any other frame, with no seek, gap or fade at the loop.
+  void SetLooping(bool looping) { looping_.store(looping, std::memory_order_relaxed); }
 
   // Any thread. Decoded from the last cue for kReadyBlocks, or to the end of the file.
   bool Ready() const;
@@ -102,6 +105,7 @@ class TrackStream {
   std::atomic<int> underruns_{0};
   std::atomic<std::int64_t> underrunFrames_{0};
   std::atomic<bool> readFailed_{false};
+  std::atomic<bool> looping_{false};
 
   // Consumer state (under the mixer's mutex).
   std::int64_t next_ = 0;

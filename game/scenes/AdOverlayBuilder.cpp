@@ -160,7 +160,7 @@ void FullScreenAd(engine::Engine& engine, engine::GameObject& canvas, const Art&
   auto* assets = art.assets;
   if (audio != nullptr && assets != nullptr) {
     if (const auto file = assets->ResolveFile("sounds/promo.ogg"))
-      promo.loop = audio->LoadClip(*file);
+      promo.loop = audio->OpenTrack(*file);  // a long loop on one source: streamed
   }
   promo.sound = &panel.CreateChild("PromoSound").AddComponent<engine::AudioSource>();
   promo.music = [] {

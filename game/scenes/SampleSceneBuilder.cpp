@@ -85,12 +85,18 @@ struct Build {
   const SampleSceneSettings& settings;
 };
 
+// How a sound is kept: short ones decoded whole, so any number of plays can overlap; background
+// music, minutes of it looping on one source, streamed like a song track, so only the ring of
+// what plays next is held decoded.
+enum class Kept { Decoded, Streamed };
+
 std::shared_ptr<const engine::AudioClip> Clip(engine::Engine& engine, engine::AssetDatabase* assets,
-                                              const std::string& path) {
+                                              const std::string& path, Kept kept = Kept::Decoded) {
   auto* audio = engine.GetSystem<engine::AudioSystem>();
   if (audio == nullptr || assets == nullptr) return nullptr;
   const auto file = assets->ResolveFile(path);
-  return file ? audio->LoadClip(*file) : nullptr;
+  if (!file) return nullptr;
+  return kept == Kept::Streamed ? audio->OpenTrack(*file) : audio->LoadClip(*file);
 }
 
 engine::AudioSource& Source(engine::GameObject& parent, std::string name) {
@@ -141,7 +147,8 @@ void BuildServices(Build& b, engine::GameObject& root, SampleScene& out) {
     manager.clip.push_back(Clip(engine, b.assets, std::string("sounds/") + name + ".ogg"));
   }
   for (const char* name : {"gameover", "menu1", "menu2"}) {
-    manager.clipBG.push_back(Clip(engine, b.assets, std::string("sounds/") + name + ".ogg"));
+    manager.clipBG.push_back(
+        Clip(engine, b.assets, std::string("sounds/") + name + ".ogg", Kept::Streamed));
   }
   manager.audioSource = {&Source(audioObject, "Music"), &Source(audioObject, "Interface")};
   manager.vibrate = b.settings.vibrate;

@@ -47,8 +47,10 @@ engine::GameObject& CalibrationPanel(engine::GameObject& parent, engine::Prefere
   calibration.input = engine.GetSystem<engine::PointerInput>();
   calibration.clickSource = &clicks;
   if (auto* audio = engine.GetSystem<engine::AudioSystem>()) {
-    const std::vector<float> track = OffsetCalibration::ClickTrack(audio->SampleRate());
-    calibration.clickTrack = audio->MakeClip("calibration clicks", track, 1, audio->SampleRate());
+    calibration.makeClickTrack = [audio] {
+      const std::vector<float> track = OffsetCalibration::ClickTrack(audio->SampleRate());
+      return audio->MakeClip("calibration clicks", track, 1, audio->SampleRate());
+    };
   }
   UiLayout::Label(panel, "Title", "Audio calibration", {0.0f, 400.0f, 0.0f}, {1400.0f, 120.0f}, 84);
   calibration.statusText =

@@ -51,7 +51,10 @@ void UICalibrationControll::OnDisable() {
   if (input != nullptr && keyListener_ != 0) input->onKey.RemoveListener(keyListener_);
   keyListener_ = 0;
   running_ = false;
-  if (clickSource != nullptr) clickSource->Stop();
+  if (clickSource != nullptr) {
+    clickSource->Stop();
+    clickSource->SetClip(nullptr);
+  }
 }
 
 void UICalibrationControll::Begin() {
@@ -61,12 +64,13 @@ void UICalibrationControll::Begin() {
   SetText(resultText, "");
   ShowButton(acceptButton, false);
   ShowButton(retryButton, false);
-  if (clickSource == nullptr || clickTrack == nullptr) {
+  if (clickSource != nullptr && clickSource->Clip() == nullptr && makeClickTrack)
+    clickSource->SetClip(makeClickTrack());
+  if (clickSource == nullptr || clickSource->Clip() == nullptr) {
     Log().Error("UICalibrationControll: no click track to play; the calibration can't run");
     SetText(statusText, "The click track is missing.");
     return;
   }
-  clickSource->SetClip(clickTrack);
   clickSource->Stop();
   clickSource->Play();
   running_ = true;

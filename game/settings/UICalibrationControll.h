@@ -27,8 +27,10 @@ namespace game {
 // so the proposal is only the latency the game cannot see (a Bluetooth headset, the player).
 class UICalibrationControll : public engine::Component {
  public:
-  engine::AudioSource* clickSource = nullptr;  // plays `clickTrack` once per showing
-  std::shared_ptr<const engine::AudioClip> clickTrack;
+  engine::AudioSource* clickSource = nullptr;  // plays the click track once per showing
+  // Makes the click track: seconds of mostly silence, so it is held only while the calibration
+  // shows and let go when it closes.
+  std::function<std::shared_ptr<const engine::AudioClip>()> makeClickTrack;
   engine::Text* statusText = nullptr;
   engine::Text* resultText = nullptr;
   engine::Button* tapButton = nullptr;

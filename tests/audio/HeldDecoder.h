@@ -29,6 +29,17 @@ class DecoderGate {
     reached_ = std::max(reached_, frame);
     moved_.notify_all();
   }
+  // Decoder thread: the file was sought.
+  void Sought() {
+    std::lock_guard lock(mutex_);
+    ++seeks_;
+    moved_.notify_all();
+  }
+  // Test thread: waits until the file has been sought `count` times (false after five seconds).
+  bool WaitUntilSought(int count) {
+    std::unique_lock lock(mutex_);
+    return moved_.wait_for(lock, std::chrono::seconds(5), [&] { return seeks_ >= count; });
+  }
   // Test thread: waits until the decoder has read frame `frame` (false after five seconds).
   bool WaitUntilRead(std::int64_t frame) {
     std::unique_lock lock(mutex_);
@@ -40,6 +51,7 @@ class DecoderGate {
   std::condition_variable moved_;
   std::int64_t limit_ = INT64_MAX;
   std::int64_t reached_ = -1;
+  int seeks_ = 0;
 };
 
 // Lets the decoder go when a test ends early, before the stream waits for its thread.
@@ -63,6 +75,7 @@ class HeldDecoder : public engine::TrackDecoder {
   int Channels() const override { return channels_; }
   std::int64_t Frames() const override { return frames_; }
   bool Seek(std::int64_t frame) override {
+    gate_->Sought();
     at_ = frame;
     return true;
   }

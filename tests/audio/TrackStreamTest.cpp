@@ -1,6 +1,6 @@
-// Song tracks streamed while they play: every frame in its place from the start, across seeks
-// and to the end, also through the rate conversion; a decoder that stalls gives silence, never
-// stale samples, and is counted and logged.
+// Song tracks and music streamed while they play: every frame in its place from the start, across
+// seeks, to the end and round a loop, also through the rate conversion; a decoder that stalls
+// gives silence, never stale samples, and is counted and logged.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -90,6 +90,44 @@ TEST(TrackStreamTest, PlaysEveryFrameInPlaceFromTheStartAcrossSeeksAndToTheEnd) 
     pull.mixer.CollectEnded(ended);
     EXPECT_EQ(ended, std::vector<engine::AudioMixer::VoiceId>{voice});
     EXPECT_EQ(stream.Underruns(), 0);
+  }
+}
+
+TEST(TrackStreamTest, ALoopingVoiceWrapsSampleExactWithNoGapAndEndsOnceTheLoopIsOff) {
+  for (const int fileRate : {kRate, 44100}) {
+    SCOPED_TRACE("file at " + std::to_string(fileRate) + " Hz");
+    constexpr std::int64_t kFileFrames = 5000;  // a partial last block; passes fit in the ring
+    const std::vector<float> once = Reference(kFileFrames, fileRate);
+    const auto length = static_cast<std::int64_t>(once.size() / 2);
+    // What a decoded looping clip plays: the last frame, then the first.
+    std::vector<float> looped;
+    for (int pass = 0; pass < 4; ++pass) looped.insert(looped.end(), once.begin(), once.end());
+    Pull pull;
+    const auto gate = std::make_shared<DecoderGate>();
+    const auto clip = engine::AudioClip::Stream(
+        "menu", std::make_unique<HeldDecoder>(gate, kFileFrames, fileRate), kRate);
+    const auto voice = pull.mixer.AddVoice();
+    pull.mixer.SetLoop(voice, true);
+    ASSERT_TRUE(pull.mixer.SetClip(voice, clip));
+    // Three wraps decoded: the ring holds more than the buffers below play.
+    ASSERT_TRUE(gate->WaitUntilSought(3));
+    pull.mixer.Play(voice);
+    constexpr int kBuffers = 24;  // two and a bit passes
+    ExpectFrames(pull.Render(kBuffers), looped, 0);
+    EXPECT_EQ(clip->Streamed()->Underruns(), 0);
+    EXPECT_FALSE(clip->Streamed()->ReadFailed());
+
+    // Loop off mid-pass: the voice ends at the clip's end, and plays again from its start.
+    pull.mixer.SetLoop(voice, false);
+    const std::int64_t played = kBuffers * kBuffer;
+    const int toEnd = static_cast<int>((length - played % length + kBuffer - 1) / kBuffer);
+    ExpectFrames(pull.Render(toEnd), once, played % length);
+    std::vector<engine::AudioMixer::VoiceId> ended;
+    pull.mixer.CollectEnded(ended);
+    EXPECT_EQ(ended, std::vector<engine::AudioMixer::VoiceId>{voice});
+    pull.mixer.Play(voice);
+    ASSERT_TRUE(WaitReady(*clip->Streamed()));
+    ExpectFrames(pull.Render(4), once, 0);
   }
 }
 

@@ -231,4 +231,22 @@ TEST_F(ContentArt, StageBackgroundsFillTheCanvas) {
   }
 }
 
+TEST_F(ContentArt, MenuBackdropsKeepTheirShapesInsideThePicture) {
+  // A picture's texture is as large as its shapes reach: what runs past the screen costs memory.
+  constexpr float kInk = 40.0f;  // outlines, confetti and the banner strip may spill this far
+  for (const char* name : {"home_bg", "list_bg"}) {
+    SCOPED_TRACE(name);
+    auto sprite = assets_.LoadSprite(std::string("sprites/menu/") + name + ".sprite.json");
+    ASSERT_NE(sprite, nullptr) << Errors();
+    const auto inside = [&](engine::Vec2 p) {
+      return p.x >= -kInk && p.y >= -kInk && p.x <= sprite->nativeSize.x + kInk &&
+             p.y <= sprite->nativeSize.y + kInk;
+    };
+    for (const engine::VectorShape& shape : sprite->shapes) {
+      EXPECT_TRUE(inside(shape.min) && inside(shape.max));
+      for (const engine::Vec2 p : shape.points) EXPECT_TRUE(inside(p)) << p.x << ", " << p.y;
+    }
+  }
+}
+
 }  // namespace

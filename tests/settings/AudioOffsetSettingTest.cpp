@@ -120,6 +120,11 @@ TEST_F(AudioOffsetSettingTest, ClicksWithoutTapsOfferAnotherTryAndCloseKeepsTheO
   Click("calibrationCloseButton");
   EXPECT_FALSE(panel->calibrationPanel->ActiveSelf());
   EXPECT_EQ(Stored(), 40);
+  // The click track, seconds of samples, is held only while the calibration shows.
+  EXPECT_EQ(calibration->clickSource->Clip(), nullptr);
+  Click("calibrateButton");
+  ASSERT_NE(calibration->clickSource->Clip(), nullptr);
+  EXPECT_TRUE(calibration->clickSource->IsPlaying());
 }
 
 TEST(OffsetCalibrationTest, TapsBelongToTheNearestBeatAfterTheCountIn) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <vector>
 
 #include "BlockLetters.h"
 #include "MenuIcons.h"
@@ -61,6 +62,43 @@ void Confetti(engine::Sprite& s, Color note, Color sparkle, float minY, float ma
   }
 }
 
+// `points` cut to the box [0, size]: a backdrop's picture is rendered as large as its shapes
+// reach, so rays or stripes running past the screen would be pixels kept and never seen.
+std::vector<Vec2> InsideBox(std::vector<Vec2> points, Vec2 size) {
+  // One edge of the box at a time: keep what lies on the inner side, add where sides cross it.
+  for (int edge = 0; edge < 4; ++edge) {
+    const auto side = [&](Vec2 p) {
+      switch (edge) {
+        case 0:
+          return p.x;
+        case 1:
+          return size.x - p.x;
+        case 2:
+          return p.y;
+        default:
+          return size.y - p.y;
+      }
+    };
+    std::vector<Vec2> kept;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      const Vec2 a = points[i];
+      const Vec2 b = points[(i + 1) % points.size()];
+      const float da = side(a);
+      const float db = side(b);
+      if (da >= 0) kept.push_back(a);
+      if ((da >= 0) != (db >= 0)) kept.push_back(a + (b - a) * (da / (da - db)));
+    }
+    points = std::move(kept);
+  }
+  return points;
+}
+
+// A polygon of a backdrop, the part of it inside the picture (nothing when none is).
+void AddInside(engine::Sprite& s, std::vector<Vec2> points, Color fill) {
+  points = InsideBox(std::move(points), s.nativeSize);
+  if (points.size() >= 3) s.shapes.push_back(Poly(std::move(points), fill));
+}
+
 engine::Sprite HomeBackground() {
   engine::Sprite s = SpriteWriter::Blank(1920, 1080);
   // Light, so the mode flash tints it through red, green, yellow and blue.
@@ -70,9 +108,10 @@ engine::Sprite HomeBackground() {
   for (int i = 0; i < kRays; i += 2) {
     const float a0 = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kRays;
     const float a1 = 2 * std::numbers::pi_v<float> * static_cast<float>(i + 1) / kRays;
-    s.shapes.push_back(Poly({c, c + Vec2{std::cos(a0), std::sin(a0)} * 2200.0f,
-                             c + Vec2{std::cos(a1), std::sin(a1)} * 2200.0f},
-                            Hex("#ffd3e8")));
+    AddInside(s,
+              {c, c + Vec2{std::cos(a0), std::sin(a0)} * 2200.0f,
+               c + Vec2{std::cos(a1), std::sin(a1)} * 2200.0f},
+              Hex("#ffd3e8"));
   }
   Confetti(s, Hex("#ffbfdc"), Hex("#ffffff"), 170, 1060);
   // The banner's strip along the bottom.
@@ -85,8 +124,7 @@ engine::Sprite ListBackground() {
   s.shapes.push_back(Rect({960, 540}, 1920, 1080, Hex("#2b1660")));
   for (int i = -6; i < 20; i += 2) {
     const float x = static_cast<float>(i) * 150.0f;
-    s.shapes.push_back(
-        Poly({{x, 0}, {x + 150, 0}, {x + 150 + 600, 1080}, {x + 600, 1080}}, Hex("#331b70")));
+    AddInside(s, {{x, 0}, {x + 150, 0}, {x + 150 + 600, 1080}, {x + 600, 1080}}, Hex("#331b70"));
   }
   Confetti(s, Hex("#44288a"), Hex("#5a3ca8"), 0, 1080);
   return s;
