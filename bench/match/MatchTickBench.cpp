@@ -10,6 +10,7 @@
 #include "MatchHarness.h"
 #include "match/GameplayArrowControll.h"
 #include "match/ObjectPooler.h"
+#include "physics2d/TriggerSystem.h"
 
 namespace {
 std::atomic<long long> gAllocations{0};
@@ -69,6 +70,8 @@ void BM_TickWith60Notes(benchmark::State& state) {
   }
   state.counters["allocations_per_tick"] =
       static_cast<double>(allocations) / static_cast<double>(state.iterations());
+  state.counters["colliders"] =
+      static_cast<double>(engine::TriggerSystem::Of(match.engine).WorkingSetSize());
 }
 BENCHMARK(BM_TickWith60Notes);
 

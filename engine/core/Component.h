@@ -87,6 +87,7 @@ class Component {
  private:
   friend class Engine;
   friend class GameObject;
+  friend class RunList;
   template <class T>
   friend class Singleton;
   friend void* AllocateSequenceFrame(const Component& owner, std::size_t size);

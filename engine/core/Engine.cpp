@@ -53,7 +53,6 @@ GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
 void Engine::Register(Component& component) {
   component.slot_ = static_cast<std::uint32_t>(components_.size());
   components_.push_back(&component);
-  runs_.push_back(0);
 }
 
 void Engine::Refresh(Component& c) {
@@ -82,9 +81,14 @@ void Engine::Refresh(Component& c) {
   if (!inScene) sequences_.StopAll(&c);
 }
 
-void Engine::SetRuns(const Component& c, bool on) {
-  std::uint8_t& flags = runs_[c.slot_];
-  flags = static_cast<std::uint8_t>(on ? (flags | kRuns) : (flags & ~kRuns));
+void Engine::SetRuns(Component& c, bool on) {
+  if (!on) {
+    updates_.Leave(c);
+    ticks_.Leave(c);
+    return;
+  }
+  if (!c.noUpdate_) updates_.Join(c);
+  if (!c.noFixedUpdate_) ticks_.Join(c);
 }
 
 void Engine::DropPendingStart(Component& c) {
@@ -113,28 +117,22 @@ void Engine::RunPendingStarts() {
 void Engine::RunPhysicsTick() {
   time_.inPhysicsTick = true;
   time_.deltaTime = time_.fixedDeltaTime;
-  const std::size_t count = components_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    if ((runs_[i] & (kRuns | kNoFixedUpdate)) != kRuns) continue;
-    Component* c = components_[i];
-    if (c == nullptr || !c->started_ || !c->enableDelivered_ || c->destroyRequested_) continue;
-    c->FixedUpdate();
-    if (c->noFixedUpdate_) runs_[i] |= kNoFixedUpdate;
-  }
+  ticks_.ForEach(static_cast<std::uint32_t>(components_.size()), [this](Component& c) {
+    if (c.destroyRequested_) return;
+    c.FixedUpdate();
+    if (c.noFixedUpdate_) ticks_.Leave(c);
+  });
   ++time_.tickCount;
   time_.inPhysicsTick = false;
   ForEachSystem([](EngineSystem& s) { s.AfterPhysicsTick(); });
 }
 
 void Engine::RunUpdates() {
-  const std::size_t count = components_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    if ((runs_[i] & (kRuns | kNoUpdate)) != kRuns) continue;
-    Component* c = components_[i];
-    if (c == nullptr || !c->started_ || !c->enableDelivered_ || c->destroyRequested_) continue;
-    c->Update();
-    if (c->noUpdate_) runs_[i] |= kNoUpdate;
-  }
+  updates_.ForEach(static_cast<std::uint32_t>(components_.size()), [this](Component& c) {
+    if (c.destroyRequested_) return;
+    c.Update();
+    if (c.noUpdate_) updates_.Leave(c);
+  });
 }
 
 void Engine::SetApplicationPaused(bool paused) {
@@ -247,8 +245,9 @@ void Engine::DeliverDestroy(GameObject& object) {
 
 void Engine::Forget(Component& component) {
   if (component.slot_ < components_.size() && components_[component.slot_] == &component) {
+    updates_.Leave(component);
+    ticks_.Leave(component);
     components_[component.slot_] = nullptr;
-    runs_[component.slot_] = 0;
   }
   std::replace(pendingStarts_.begin(), pendingStarts_.end(), &component,
                static_cast<Component*>(nullptr));
@@ -301,11 +300,10 @@ void Engine::FlushDestroyed() {
       if (c == nullptr) continue;
       c->slot_ = static_cast<std::uint32_t>(kept);
       components_[kept] = c;
-      runs_[kept] = runs_[i];
       ++kept;
     }
+    // The run lists keep their order: slots are renumbered in the same order.
     components_.resize(kept);
-    runs_.resize(kept);
     componentsHaveGaps_ = false;
   }
 }

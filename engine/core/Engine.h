@@ -12,6 +12,7 @@
 #include "core/EngineSystem.h"
 #include "core/Logger.h"
 #include "core/Random.h"
+#include "core/RunList.h"
 #include "core/Time.h"
 #include "sequence/SequenceScheduler.h"
 
@@ -103,6 +104,8 @@ class Engine {
   }
 
   std::size_t ObjectCount() const { return objectCount_; }
+  // A stamp no earlier call returned, for GameObject::FrameAt.
+  std::uint64_t NewFrameStamp() { return ++frameStamps_; }
 
   // Tells every enabled component that the app went to the background or came back
   // (Component::OnApplicationPause), in creation order; repeats of the same state are dropped.
@@ -118,7 +121,7 @@ class Engine {
   void Refresh(Component& component);
   void RunPendingStarts();
   void DropPendingStart(Component& component);
-  void SetRuns(const Component& component, bool on);
+  void SetRuns(Component& component, bool on);
   void RunPhysicsTick();
   void RunUpdates();
   void FlushDestroyed();
@@ -147,16 +150,14 @@ class Engine {
   std::unique_ptr<Scene> current_;
   std::unique_ptr<Scene> persistent_;
   std::size_t objectCount_ = 0;
+  std::uint64_t frameStamps_ = 0;
   bool applicationPaused_ = false;
 
   std::vector<Component*> components_;  // creation order; nullptr once deleted
-  // Beside each entry: kRuns while it gets frame updates and ticks (started, enabled, active in
-  // the scene), and whether its class has no Update / FixedUpdate, so the loops skip pooled,
-  // hidden and idle components without touching them.
-  static constexpr std::uint8_t kRuns = 1;
-  static constexpr std::uint8_t kNoUpdate = 2;
-  static constexpr std::uint8_t kNoFixedUpdate = 4;
-  std::vector<std::uint8_t> runs_;
+  // The started, enabled components in the scene whose class has an Update / a FixedUpdate, so
+  // the loops never touch pooled, hidden or idle ones.
+  RunList updates_;
+  RunList ticks_;
   bool componentsHaveGaps_ = false;
   // Components enabled and not yet started, in the order they were enabled; one disabled
   // before its Start leaves the list (its slot is cleared) and joins again when re-enabled, so

@@ -176,6 +176,20 @@ GameObject::Pose GameObject::WorldPose(Vec3 local) const {
   return {point, rotation, scale};
 }
 
+const WorldFrame& GameObject::FrameAt(std::uint64_t stamp) const {
+  if (frameStamp_ != stamp || stamp == 0) {
+    const WorldFrame parent = parent_ != nullptr ? parent_->FrameAt(stamp) : WorldFrame{};
+    frame_ = parent.Child(localPosition, localRotation, localScale);
+    frameStamp_ = stamp;
+  }
+  return frame_;
+}
+
+GameObject::Pose GameObject::WorldPoseAt(Vec3 local, std::uint64_t stamp) const {
+  const WorldFrame& frame = FrameAt(stamp);
+  return {frame.Apply(local), frame.rotation, frame.scale};
+}
+
 Vec3 GameObject::InverseTransformPoint(Vec3 world) const {
   const Vec3 inParent = parent_ != nullptr ? parent_->InverseTransformPoint(world) : world;
   const Vec3 d = inParent - localPosition;

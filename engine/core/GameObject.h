@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -8,6 +9,7 @@
 
 #include "core/Component.h"
 #include "core/Math.h"
+#include "core/WorldFrame.h"
 
 namespace engine {
 
@@ -127,6 +129,12 @@ class GameObject {
     Vec3 scale;
   };
   Pose WorldPose(Vec3 local) const;
+  // For a caller that reads many objects' world poses at a moment when nothing moves (one
+  // trigger pass): with a fresh stamp from Engine::NewFrameStamp, each ancestor's frame is worked
+  // out once for the stamp and shared by all its descendants, instead of every object walking
+  // its parents. The figures are WorldPose's, to rounding.
+  const WorldFrame& FrameAt(std::uint64_t stamp) const;
+  Pose WorldPoseAt(Vec3 local, std::uint64_t stamp) const;
 
   std::weak_ptr<const void> LifeToken() const { return life_; }
 
@@ -155,6 +163,8 @@ class GameObject {
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
   std::shared_ptr<const int> life_ = std::make_shared<const int>(0);
+  mutable WorldFrame frame_;
+  mutable std::uint64_t frameStamp_ = 0;  // the stamp frame_ was worked out for; 0: none
 };
 
 }  // namespace engine

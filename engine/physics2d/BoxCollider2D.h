@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/GameObject.h"
 #include "core/Math.h"
 #include "physics2d/Collider2D.h"
 
@@ -15,6 +16,10 @@ class BoxCollider2D : public Collider2D {
   Vec2 offset{};
 
   Bounds2D WorldBounds() const override;
+  Bounds2D WorldBoundsAt(std::uint64_t stamp) const override;
+
+ private:
+  Bounds2D BoundsAround(const GameObject::Pose& pose) const;
 };
 
 }  // namespace engine

@@ -19,6 +19,9 @@ class Collider2D : public Component {
   bool isTrigger = false;
 
   virtual Bounds2D WorldBounds() const = 0;
+  // The same box through the objects' frames for `stamp` (GameObject::FrameAt): what a
+  // detection pass uses, sharing the parents' frames among all their colliders.
+  virtual Bounds2D WorldBoundsAt(std::uint64_t stamp) const = 0;
   // Wake order, which orders the reports of one tick; 0 until woken.
   std::uint32_t Serial() const { return serial_; }
 

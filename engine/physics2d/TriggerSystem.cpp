@@ -82,10 +82,12 @@ void TriggerSystem::TakeSamples() {
   double sum[2] = {0.0, 0.0};
   double squares[2] = {0.0, 0.0};
   std::size_t counted = 0;
+  // Nothing moves during a pass: colliders under the same parents share their frames.
+  const std::uint64_t stamp = engine_.NewFrameStamp();
   for (Collider2D* c : live_) {
     Sample s{c, &c->GetGameObject(), {}, kOff, kOff, TakesPart(*c), c->isTrigger};
     if (s.on) {
-      s.bounds = c->WorldBounds();
+      s.bounds = c->WorldBoundsAt(stamp);
       s.on = !std::isnan(s.bounds.min.x) && !std::isnan(s.bounds.min.y) &&
              !std::isnan(s.bounds.max.x) && !std::isnan(s.bounds.max.y);
     }

@@ -28,6 +28,7 @@ void SkeletonAnimation::Initialize() {
 void SkeletonAnimation::Rebuild(std::shared_ptr<const SkeletonData> data) {
   ClearTracks();
   skeleton_.reset();
+  poseOwed_ = false;
   if (data == nullptr) {
     Log().Error(Who() + ": no skeleton data");
     return;
@@ -50,9 +51,10 @@ std::shared_ptr<TrackEntry> SkeletonAnimation::SetAnimation(std::string_view nam
     Log().Error(Who() + ": no animation named \"" + std::string(name) + "\"");
     return nullptr;
   }
+  SettlePose();
   if (current_ != nullptr) current_->Replace();
   current_ = std::make_shared<TrackEntry>(*animation, loop);
-  ApplyCurrent();
+  poseOwed_ = true;
   return current_;
 }
 
@@ -62,6 +64,7 @@ const std::string& SkeletonAnimation::AnimationName() const {
 }
 
 void SkeletonAnimation::ClearTracks() {
+  SettlePose();  // the pose stays as it is
   if (current_ != nullptr) current_->Replace();
   current_.reset();
 }
@@ -71,6 +74,7 @@ bool SkeletonAnimation::SetSkin(std::string_view name) {
     Log().Error(Who() + ": no skeleton data; cannot use skin \"" + std::string(name) + "\"");
     return false;
   }
+  SettlePose();
   if (!skeleton_->SetSkin(name)) {
     Log().Error(Who() + ": no skin named \"" + std::string(name) + "\"");
     return false;
@@ -79,12 +83,14 @@ bool SkeletonAnimation::SetSkin(std::string_view name) {
 }
 
 void SkeletonAnimation::SetToSetupPose() {
+  SettlePose();
   if (skeleton_ != nullptr) skeleton_->SetToSetupPose();
 }
 
 void SkeletonAnimation::SetScaleX(float scale) {
   scaleX_ = scale;
   if (skeleton_ == nullptr) return;
+  SettlePose();
   skeleton_->scaleX = scale;
   skeleton_->UpdateWorldTransform();
 }
@@ -92,12 +98,14 @@ void SkeletonAnimation::SetScaleX(float scale) {
 void SkeletonAnimation::SetScaleY(float scale) {
   scaleY_ = scale;
   if (skeleton_ == nullptr) return;
+  SettlePose();
   skeleton_->scaleY = scale;
   skeleton_->UpdateWorldTransform();
 }
 
 void SkeletonAnimation::CollectDrawItems(SkeletonDrawList& out) const {
   if (skeleton_ == nullptr) return;
+  SettlePose();
   const GameObject& object = GetGameObject();
   const Vec3 origin = object.TransformPoint({0.0f, 0.0f, 0.0f});
   const Vec3 ex = object.TransformPoint({1.0f, 0.0f, 0.0f}) - origin;
@@ -113,10 +121,16 @@ void SkeletonAnimation::Update() {
     // A handler that sets another animation ends the run of completions for this entry.
     for (int i = 0; i < completions && current_ == entry; ++i) entry->NotifyComplete();
   }
+  poseOwed_ = true;
+}
+
+void SkeletonAnimation::SettlePose() const {
+  if (!poseOwed_) return;
+  poseOwed_ = false;
   ApplyCurrent();
 }
 
-void SkeletonAnimation::ApplyCurrent() {
+void SkeletonAnimation::ApplyCurrent() const {
   if (skeleton_ == nullptr) return;
   if (current_ != nullptr)
     current_->CurrentAnimation()->Apply(*skeleton_, current_->AnimationTime());

@@ -24,6 +24,11 @@ class SkeletonDataAsset;
 // and slots go to the setup pose, and `startingAnimation` (if set) starts. Settings of the
 // component itself (skeleton scale, separator, time scale, sorting order) are kept.
 //
+// The pose is worked out when it is read (drawn, or the skeleton asked for), not in every
+// Update: a headless match, or a character off screen, never poses bones nobody looks at. Every
+// call that changes the skeleton first settles a pose still owed, so what is read is always
+// the pose the calls so far would have left.
+//
 // Every call naming an animation or skin that the data lacks, or made while there is no data,
 // logs an error and changes nothing.
 class SkeletonAnimation : public Component {
@@ -44,8 +49,14 @@ class SkeletonAnimation : public Component {
   void Initialize();
 
   bool HasSkeleton() const { return skeleton_ != nullptr; }
-  Skeleton* GetSkeleton() { return skeleton_.get(); }
-  const Skeleton* GetSkeleton() const { return skeleton_.get(); }
+  Skeleton* GetSkeleton() {
+    SettlePose();
+    return skeleton_.get();
+  }
+  const Skeleton* GetSkeleton() const {
+    SettlePose();
+    return skeleton_.get();
+  }
 
   // Plays `name` on track 0 from its start, replacing the current entry at once. Returns the new
   // entry, or null (error logged) when the animation does not exist.
@@ -79,7 +90,9 @@ class SkeletonAnimation : public Component {
 
  private:
   void Rebuild(std::shared_ptr<const SkeletonData> data);
-  void ApplyCurrent();
+  void ApplyCurrent() const;
+  // Poses the skeleton for the current entry's time if an Update or SetAnimation left it owed.
+  void SettlePose() const;
   std::string Who() const;
 
   std::shared_ptr<SkeletonDataAsset> asset_;
@@ -88,6 +101,7 @@ class SkeletonAnimation : public Component {
   float scaleX_ = 1.0f;
   float scaleY_ = 1.0f;
   bool separator_ = false;
+  mutable bool poseOwed_ = false;
 };
 
 }  // namespace engine

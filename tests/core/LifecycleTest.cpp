@@ -265,3 +265,86 @@ TEST(Lifecycle, AStartThatDisablesAComponentStillQueuedKeepsItFromStartingUntilE
   EXPECT_EQ(Starts(j), Journal{"later:Start"});
   EXPECT_EQ(later.updates, 1);
 }
+
+namespace {
+// Notes each frame update in the journal and runs a hook from it.
+class UpdateHook : public engine::Component {
+ public:
+  UpdateHook(Journal& j, std::string name) : j_(j), name_(std::move(name)) {}
+  std::function<void()> onUpdate;
+
+ protected:
+  void Update() override {
+    j_.push_back(name_);
+    if (onUpdate) onUpdate();
+  }
+
+ private:
+  Journal& j_;
+  std::string name_;
+};
+}  // namespace
+
+// The loop walks only the components that run; an Update that switches others on or off while
+// the walk is under way must still leave each one called at most once, in creation order, and
+// only if it runs when its turn comes.
+TEST(Lifecycle, AnUpdateSwitchingOthersOnAndOffKeepsTheFrameInCreationOrder) {
+  Journal j;
+  Engine engine;
+  std::vector<UpdateHook*> c;
+  for (const char* name : {"a", "b", "c", "d", "e", "f"})
+    c.push_back(&engine.CreateObject(name).AddComponent<UpdateHook>(j, name));
+  engine.Step(1.0f / 60.0f);
+  c[1]->SetEnabled(false);  // b and e sit out the next frame unless switched back on in time
+  c[4]->GetGameObject().SetActive(false);
+  j.clear();
+  GameObject* spawned = nullptr;
+  c[2]->onUpdate = [&] {
+    c[1]->SetEnabled(true);                 // behind the walk: next frame
+    c[3]->SetEnabled(false);                // ahead: skipped now
+    c[4]->GetGameObject().SetActive(true);  // ahead: runs now
+    c[2]->SetEnabled(false);                // itself: already called
+    c[2]->SetEnabled(true);
+    spawned = &engine.CreateObject("g");
+    spawned->AddComponent<UpdateHook>(j, "g");  // starts before its first update, next frame
+  };
+  engine.Step(1.0f / 60.0f);
+  EXPECT_EQ(j, (Journal{"a", "c", "e", "f"}));
+  c[2]->onUpdate = nullptr;
+  c[3]->SetEnabled(true);
+  j.clear();
+  engine.Step(1.0f / 60.0f);
+  EXPECT_EQ(j, (Journal{"a", "b", "c", "d", "e", "f", "g"}));
+}
+
+// A pass that shares parents' frames (one stamp) must see what the chain walk sees, and a later
+// stamp must see objects that moved since.
+TEST(Transform, FramesSharedForOneStampMatchTheWalkUpTheParents) {
+  Engine engine;
+  GameObject& root = engine.CreateObject("root");
+  root.localPosition = {300, -40, 2};
+  root.localRotation = 30;
+  root.localScale = {2, 0.5f, 1};
+  GameObject& mid = root.CreateChild("mid");
+  mid.localPosition = {-12, 7, 1};
+  mid.localRotation = -75;
+  mid.localScale = {-1, 3, 2};
+  GameObject& leaf = mid.CreateChild("leaf");
+  leaf.localPosition = {5, 9, 0};
+  leaf.localRotation = 90;
+  const auto expectSame = [&](std::uint64_t stamp) {
+    for (const engine::Vec3 local : {engine::Vec3{0, 0, 0}, engine::Vec3{4, -6, 1}}) {
+      const GameObject::Pose walked = leaf.WorldPose(local);
+      const GameObject::Pose shared = leaf.WorldPoseAt(local, stamp);
+      EXPECT_NEAR(shared.point.x, walked.point.x, 1e-3);
+      EXPECT_NEAR(shared.point.y, walked.point.y, 1e-3);
+      EXPECT_NEAR(shared.point.z, walked.point.z, 1e-4);
+      EXPECT_FLOAT_EQ(shared.rotation, walked.rotation);
+      EXPECT_EQ(shared.scale, walked.scale);
+    }
+  };
+  expectSame(engine.NewFrameStamp());
+  mid.localPosition.x += 50;
+  root.localRotation = 180;
+  expectSame(engine.NewFrameStamp());
+}

@@ -184,6 +184,24 @@ TEST_F(SkeletonAnimationTest, ATranslateTimelineMovesTheSlotInTheWorld) {
   EXPECT_FLOAT_EQ(SlotCentre(Draw(), "body").y, setupY);
 }
 
+// The pose is worked out only when read; frames nobody drew must still leave the pose every call
+// so far would have left.
+TEST_F(SkeletonAnimationTest, APoseNobodyReadIsSettledBeforeTheNextCallChangesTheSkeleton) {
+  const float setupY = SlotCentre(Draw(), "body").y;
+  anim_->SetAnimation("idle", true);
+  engine_.StepSeconds(0.5f);  // hip 8 units down; nothing drawn
+  anim_->SetToSetupPose();
+  EXPECT_FLOAT_EQ(SlotCentre(Draw(), "body").y, setupY);
+
+  engine_.StepSeconds(1.25f);  // 0.75 s into the loop: 4 down
+  anim_->ClearTracks();        // keeps the pose as it stands
+  EXPECT_NEAR(SlotCentre(Draw(), "body").y, setupY - 4.0f, 0.2f);
+
+  anim_->SetAnimation("idle", true);
+  engine_.StepSeconds(0.5f);
+  EXPECT_NEAR(anim_->GetSkeleton()->Bones()[1].y, 92.0f, 0.2f);  // hip: setup 100, key -8
+}
+
 TEST_F(SkeletonAnimationTest, SkinsAndAttachmentKeysChangeWhatSlotsShow) {
   const auto hasHat = [&](const SkeletonDrawList& list) {
     const engine::DrawItem* hat = ItemOf(list, "hat");
