@@ -176,18 +176,22 @@ GameObject::Pose GameObject::WorldPose(Vec3 local) const {
   return {point, rotation, scale};
 }
 
-const WorldFrame& GameObject::FrameAt(std::uint64_t stamp) const {
-  if (frameStamp_ != stamp || stamp == 0) {
-    const WorldFrame parent = parent_ != nullptr ? parent_->FrameAt(stamp) : WorldFrame{};
-    frame_ = parent.Child(localPosition, localRotation, localScale);
-    frameStamp_ = stamp;
-  }
+const WorldFrame& GameObject::RefreshFrame(std::uint64_t stamp) const {
+  static constexpr WorldFrame kWorld{};
+  const WorldFrame& parent = parent_ != nullptr ? parent_->FrameAt(stamp) : kWorld;
+  frame_ = parent.Child(localPosition, localRotation, localScale);
+  frameStamp_ = stamp;
   return frame_;
 }
 
 GameObject::Pose GameObject::WorldPoseAt(Vec3 local, std::uint64_t stamp) const {
-  const WorldFrame& frame = FrameAt(stamp);
-  return {frame.Apply(local), frame.rotation, frame.scale};
+  const Vec3 inParent = ToParent(local);
+  if (parent_ == nullptr) return {inParent, localRotation, localScale};
+  const WorldFrame& parent = parent_->FrameAt(stamp);
+  return {parent.Apply(inParent),
+          parent.rotation + localRotation,
+          {parent.scale.x * localScale.x, parent.scale.y * localScale.y,
+           parent.scale.z * localScale.z}};
 }
 
 Vec3 GameObject::InverseTransformPoint(Vec3 world) const {

@@ -133,7 +133,10 @@ class GameObject {
   // trigger pass): with a fresh stamp from Engine::NewFrameStamp, each ancestor's frame is worked
   // out once for the stamp and shared by all its descendants, instead of every object walking
   // its parents. The figures are WorldPose's, to rounding.
-  const WorldFrame& FrameAt(std::uint64_t stamp) const;
+  const WorldFrame& FrameAt(std::uint64_t stamp) const {
+    return frameStamp_ == stamp && stamp != 0 ? frame_ : RefreshFrame(stamp);
+  }
+  // Only the parents' frames are kept: an object read once (a falling note) costs one step.
   Pose WorldPoseAt(Vec3 local, std::uint64_t stamp) const;
 
   std::weak_ptr<const void> LifeToken() const { return life_; }
@@ -146,6 +149,7 @@ class GameObject {
   void Attach(std::unique_ptr<Component> component);
   // `local` in the parent's space: this object's scale, rotation and position applied.
   Vec3 ToParent(Vec3 local) const;
+  const WorldFrame& RefreshFrame(std::uint64_t stamp) const;
   // Recomputes active-in-scene for this subtree and delivers the callbacks that changed.
   void RefreshActive();
   std::vector<std::unique_ptr<GameObject>>& Siblings();
