@@ -7,6 +7,7 @@
 #include "camera/Camera.h"
 #include "core/Engine.h"
 #include "sdl_video/AppState.h"
+#include "sdl_video/GlRasteriser.h"
 #include "sdl_video/ImagePixels.h"
 #include "sdl_video/Screenshot.h"
 #include "ui/DrawListBuilder.h"
@@ -59,14 +60,26 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(Engine& engine, const WindowSettings&
   // costs a launch a tenth of a second; the surface presents as well without. The environment
   // still has the last word.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  bool vsync = true;
-  sdl::Renderer renderer(
-      SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-  if (renderer == nullptr) {
-    log.Warning(std::string("No accelerated renderer, drawing in software: ") + SDL_GetError());
-    vsync = false;
-    renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+  // Unless the player chose a renderer, OpenGL drawn by the processor gives way to SDL's
+  // software renderer: the same frames for a fraction of the time and memory.
+  const bool chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+  sdl::Renderer renderer;
+  if (chosen || GlRasteriser::GraphicsDeviceFound()) {
+    renderer.reset(
+        SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (renderer == nullptr) {
+      log.Warning(std::string("No accelerated renderer, drawing in software: ") + SDL_GetError());
+    } else if (const std::string gl = GlRasteriser::NameOf(*renderer);
+               !chosen && GlRasteriser::RunsOnProcessor(gl)) {
+      log.Info("OpenGL here is drawn by the processor (" + gl + "): drawing in software instead");
+      renderer.reset();
+    }
+  } else {
+    log.Info("No graphics device: drawing in software");
   }
+  bool vsync = renderer != nullptr;  // the software renderer has none: the loop paces
+  if (renderer == nullptr)
+    renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
   if (renderer == nullptr) {
     log.Error(std::string("Cannot draw in the window: ") + SDL_GetError());
     window.reset();
