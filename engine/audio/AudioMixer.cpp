@@ -1,7 +1,6 @@
 #include "audio/AudioMixer.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "audio/AudioClip.h"
@@ -10,27 +9,27 @@
 namespace engine {
 
 namespace {
-using Released = std::vector<std::shared_ptr<const AudioClip>>;
-
 TrackStream* StreamOf(const std::shared_ptr<const AudioClip>& clip) {
   return clip ? clip->Streamed() : nullptr;
 }
 
-// A streamed voice's decoder goes where the voice will play next.
-void CueStream(const std::shared_ptr<const AudioClip>& clip, std::int64_t frame) {
-  if (TrackStream* stream = StreamOf(clip)) stream->Cue(frame);
+VoiceMove SetTo(VoiceState state, std::int64_t frame = VoiceMove::kStay,
+                std::int64_t cue = VoiceMove::kStay) {
+  return {VoiceMove::Op::Set, state, state, frame, cue};
 }
 
-void Unclaim(const std::shared_ptr<const AudioClip>& clip) {
-  if (TrackStream* stream = StreamOf(clip)) {
-    stream->claimed = false;
-    stream->SetLooping(false);
-  }
+VoiceMove SwitchFrom(VoiceState from, VoiceState to) {
+  return {VoiceMove::Op::Switch, from, to, VoiceMove::kStay, VoiceMove::kStay};
 }
 }  // namespace
 
-AudioMixer::AudioMixer(int sampleRate) : sampleRate_(sampleRate), limiter_(sampleRate) {
-  voices_.reserve(32);
+AudioMixer::AudioMixer(int sampleRate)
+    : sampleRate_(sampleRate),
+      changes_(kQueuedCommands),
+      board_(kMaxVoices),
+      render_(sampleRate, kMaxVoices, changes_, board_),
+      voices_(kMaxVoices) {
+  dirty_.reserve(kMaxVoices);
 }
 
 AudioMixer::Voice* AudioMixer::Find(VoiceId id) {
@@ -45,128 +44,260 @@ const AudioMixer::Voice* AudioMixer::Find(VoiceId id) const {
 
 AudioMixer::VoiceId AudioMixer::Allocate() {
   for (std::size_t i = 0; i < voices_.size(); ++i) {
-    if (!voices_[i].inUse) {
-      voices_[i] = Voice{};
-      voices_[i].inUse = true;
-      return static_cast<VoiceId>(i + 1);
-    }
+    Voice& v = voices_[i];
+    if (v.inUse) continue;
+    // What the render side holds for the slot stays tracked; the rest starts afresh.
+    std::shared_ptr<const AudioClip> sent = std::move(v.sent);
+    const std::uint64_t lastSeq = v.lastSeq;
+    const std::uint32_t life = v.life + 1;
+    const bool dirty = v.dirty;
+    v = Voice{};
+    v.sent = std::move(sent);
+    v.lastSeq = lastSeq;
+    v.life = life;
+    v.dirty = dirty;
+    v.inUse = true;
+    const auto id = static_cast<VoiceId>(i + 1);
+    Change(id);
+    return id;
   }
-  voices_.push_back(Voice{});
-  voices_.back().inUse = true;
-  return static_cast<VoiceId>(voices_.size());
+  return 0;
+}
+
+bool AudioMixer::Current(const Voice& voice, const VoiceStatusBoard::Post& post) {
+  return voice.pending.Empty() && post.life == voice.life && post.applied >= voice.lastSeq;
+}
+
+bool AudioMixer::Posted(const Voice& voice, VoiceId id, VoiceStatusBoard::Post& post) const {
+  if (!voice.pending.Empty()) return false;
+  post = board_.Read(id - 1);
+  return Current(voice, post);
+}
+
+void AudioMixer::Refresh(Voice& voice, VoiceId id) {
+  VoiceStatusBoard::Post post;
+  if (Posted(voice, id, post)) voice.view = {post.state, post.frame, post.startFrame};
+}
+
+void AudioMixer::Change(VoiceId id, const VoiceMove& move) {
+  Voice& v = voices_[id - 1];
+  v.pending.Then(move);
+  if (!v.dirty) {
+    v.dirty = true;
+    dirty_.push_back(id);
+  }
+}
+
+void AudioMixer::Flush() {
+  ReleaseRetired();
+  if (dirty_.empty()) return;
+  if (changes_.Free() < dirty_.size()) {
+    if (!backlogged_) ++backlogs_;
+    backlogged_ = true;
+    return;
+  }
+  backlogged_ = false;
+  for (const VoiceId id : dirty_) {
+    Voice& v = voices_[id - 1];
+    VoiceChange change;
+    change.seq = ++seq_;
+    change.clip = v.clip.get();
+    change.move = v.pending;
+    change.volume = v.volume;
+    change.slot = id - 1;
+    change.life = v.life;
+    change.owner = v.owner;
+    change.inUse = v.inUse;
+    change.loop = v.loop;
+    change.mute = v.mute;
+    if (v.sent != v.clip) {
+      if (v.sent) retired_.push_back({change.seq, std::move(v.sent)});
+      v.sent = v.clip;
+    }
+    v.pending = {};
+    v.dirty = false;
+    v.lastSeq = change.seq;
+    changes_.Stage(change);
+  }
+  changes_.Commit();
+  dirty_.clear();
+}
+
+void AudioMixer::ReleaseRetired() {
+  const std::uint64_t applied = render_.Applied();
+  while (!retired_.empty() && retired_.front().seq <= applied) retired_.pop_front();
+}
+
+int AudioMixer::TakeNewBacklogs() {
+  const int fresh = backlogs_ - backlogsReported_;
+  backlogsReported_ = backlogs_;
+  return fresh;
 }
 
 void AudioMixer::Anchor(Voice& voice) const {
-  voice.startFrame = framesRendered_.load(std::memory_order_relaxed) - voice.frame;
+  voice.view.startFrame = FramesRendered() - voice.view.frame;
 }
 
-AudioMixer::VoiceId AudioMixer::AddVoice() {
-  std::lock_guard lock(mutex_);
-  return Allocate();
+bool AudioMixer::InFlight(const TrackStream& stream) {
+  ReleaseRetired();
+  return std::any_of(retired_.begin(), retired_.end(),
+                     [&](const Retired& r) { return StreamOf(r.clip) == &stream; });
 }
 
-void AudioMixer::DropOneShots(VoiceId owner, Released& released) {
-  for (Voice& v : voices_) {
-    if (v.inUse && v.owner == owner) {
-      released.push_back(std::move(v.clip));
-      v = Voice{};
-    }
+bool AudioMixer::ConsumerIdle(const Voice& voice, VoiceId id, const TrackStream& stream) {
+  if (InFlight(stream)) return false;
+  if (StreamOf(voice.sent) != &stream) return true;  // the render side has another clip here
+  const VoiceStatusBoard::Post post = board_.Read(id - 1);
+  return post.life == voice.life && post.applied >= voice.lastSeq &&
+         post.state != VoiceState::Playing;
+}
+
+void AudioMixer::MoveConsumer(TrackStream& stream, std::int64_t frame, bool idle) {
+  if (!idle) {
+    stream.Announce(frame);
+  } else if (stream.Cue(frame)) {
+    stream.Wake();
   }
 }
 
-void AudioMixer::SetOneShotsState(VoiceId owner, VoiceState from, VoiceState to) {
-  for (Voice& v : voices_) {
-    if (v.inUse && v.owner == owner && v.state == from) v.state = to;
+void AudioMixer::CueStream(const Voice& voice, VoiceId id, std::int64_t frame, bool parks) {
+  TrackStream* stream = voice.owner == 0 ? StreamOf(voice.clip) : nullptr;
+  if (stream == nullptr) return;
+  if (stream->parkedAt != frame) MoveConsumer(*stream, frame, ConsumerIdle(voice, id, *stream));
+  stream->parkedAt = parks ? frame : TrackStream::kMoving;
+}
+
+void AudioMixer::Unclaim(Voice& voice) {
+  if (TrackStream* stream = StreamOf(voice.clip)) {
+    stream->claimed = false;
+    stream->SetLooping(false);
+  }
+}
+
+AudioMixer::VoiceId AudioMixer::AddVoice() {
+  const VoiceId id = Allocate();
+  Flush();
+  return id;
+}
+
+int AudioMixer::DropOneShots(VoiceId owner) {
+  int dropped = 0;
+  for (std::size_t i = 0; i < voices_.size(); ++i) {
+    Voice& v = voices_[i];
+    if (!v.inUse || v.owner != owner) continue;
+    v.inUse = false;
+    v.clip = nullptr;
+    Change(static_cast<VoiceId>(i + 1));
+    ++dropped;
+  }
+  return dropped;
+}
+
+void AudioMixer::SwitchOneShots(VoiceId owner, VoiceState from, VoiceState to) {
+  for (std::size_t i = 0; i < voices_.size(); ++i) {
+    Voice& v = voices_[i];
+    if (!v.inUse || v.owner != owner || v.view.state != from) continue;
+    v.view.state = to;
+    Change(static_cast<VoiceId>(i + 1), SwitchFrom(from, to));
   }
 }
 
 void AudioMixer::RemoveVoice(VoiceId id) {
-  Released released;  // destroyed after the lock is let go
-  std::lock_guard lock(mutex_);
   Voice* v = Find(id);
   if (v == nullptr || v->owner != 0) return;
-  DropOneShots(id, released);
-  Unclaim(v->clip);
-  released.push_back(std::move(v->clip));
-  *v = Voice{};
+  DropOneShots(id);
+  Unclaim(*v);
+  v->inUse = false;
+  v->clip = nullptr;
+  Change(id);
+  Flush();
 }
 
 bool AudioMixer::SetClip(VoiceId id, std::shared_ptr<const AudioClip> clip) {
-  std::lock_guard lock(mutex_);
   Voice* v = Find(id);
   if (v == nullptr) return false;
   if (v->clip == clip) return true;
   TrackStream* stream = StreamOf(clip);
   if (stream != nullptr && stream->claimed) return false;  // a stream has one reader
-  Unclaim(v->clip);
-  std::swap(v->clip, clip);  // the old clip leaves with `clip`, after the lock
-  v->state = VoiceState::Stopped;
-  v->frame = 0;
-  v->ended = false;
+  Unclaim(*v);
+  v->clip = std::move(clip);
+  v->view.state = VoiceState::Stopped;
+  v->view.frame = 0;
   if (stream != nullptr) {
     stream->claimed = true;
     stream->SetLooping(v->loop);
-    stream->Cue(0);
+    CueStream(*v, id, 0, true);
   }
+  Change(id, SetTo(VoiceState::Stopped, 0, stream != nullptr ? 0 : VoiceMove::kStay));
+  Flush();
   return true;
 }
 
 void AudioMixer::SetLoop(VoiceId id, bool loop) {
-  std::lock_guard lock(mutex_);
   Voice* v = Find(id);
   if (v == nullptr) return;
   v->loop = loop;
   if (v->owner == 0) {
     if (TrackStream* stream = StreamOf(v->clip)) stream->SetLooping(loop);
   }
+  Change(id);
+  Flush();
 }
 
 void AudioMixer::SetMute(VoiceId id, bool mute) {
-  std::lock_guard lock(mutex_);
-  if (Voice* v = Find(id)) v->mute = mute;
+  Voice* v = Find(id);
+  if (v == nullptr) return;
+  v->mute = mute;
+  Change(id);
+  Flush();
 }
 
 void AudioMixer::SetVolume(VoiceId id, float volume) {
-  std::lock_guard lock(mutex_);
-  if (Voice* v = Find(id)) v->volume = volume;
-}
-
-void AudioMixer::SetMasterVolume(float volume) {
-  std::lock_guard lock(mutex_);
-  masterVolume_ = volume;
+  Voice* v = Find(id);
+  if (v == nullptr) return;
+  v->volume = volume;
+  Change(id);
+  Flush();
 }
 
 AudioMixer::PlayResult AudioMixer::Play(VoiceId id) {
-  std::lock_guard lock(mutex_);
   Voice* v = Find(id);
   if (v == nullptr || !v->clip) return PlayResult::NoClip;
-  switch (v->state) {
+  Refresh(*v, id);
+  PlayResult result = PlayResult::Started;
+  switch (v->view.state) {
     case VoiceState::Paused:
-      v->state = VoiceState::Playing;
-      SetOneShotsState(id, VoiceState::Paused, VoiceState::Playing);
-      Anchor(*v);
-      return PlayResult::Resumed;
+      SwitchOneShots(id, VoiceState::Paused, VoiceState::Playing);
+      Change(id, SwitchFrom(VoiceState::Paused, VoiceState::Playing));
+      result = PlayResult::Resumed;
+      break;
     case VoiceState::Playing:
-      v->frame = 0;
-      CueStream(v->clip, 0);
-      Anchor(*v);
-      return PlayResult::Restarted;
+      v->view.frame = 0;
+      CueStream(*v, id, 0, false);
+      Change(id, SetTo(VoiceState::Playing, 0, 0));
+      result = PlayResult::Restarted;
+      break;
     case VoiceState::Stopped:
+      CueStream(*v, id, v->view.frame, false);
+      Change(id, SetTo(VoiceState::Playing, VoiceMove::kStay, v->view.frame));
       break;
   }
-  v->state = VoiceState::Playing;
-  v->ended = false;
+  v->view.state = VoiceState::Playing;
   Anchor(*v);
-  return PlayResult::Started;
+  Flush();
+  return result;
 }
 
 bool AudioMixer::Switch(VoiceId id, VoiceState from, VoiceState to) {
-  std::lock_guard lock(mutex_);
   Voice* v = Find(id);
-  if (v == nullptr || v->state != from) return false;
-  v->state = to;
-  SetOneShotsState(id, from, to);
+  if (v == nullptr) return false;
+  Refresh(*v, id);
+  if (v->view.state != from) return false;
+  v->view.state = to;
+  SwitchOneShots(id, from, to);
+  Change(id, SwitchFrom(from, to));
   if (to == VoiceState::Playing) Anchor(*v);
+  Flush();
   return true;
 }
 
@@ -178,49 +309,54 @@ bool AudioMixer::UnPause(VoiceId id) {
 }
 
 bool AudioMixer::Stop(VoiceId id) {
-  Released released;
-  std::lock_guard lock(mutex_);
   Voice* v = Find(id);
   if (v == nullptr) return false;
-  DropOneShots(id, released);
-  const bool wasSounding = v->state != VoiceState::Stopped || !released.empty();
-  v->state = VoiceState::Stopped;
-  v->frame = 0;
-  CueStream(v->clip, 0);
+  Refresh(*v, id);
+  const int dropped = DropOneShots(id);
+  const bool wasSounding = v->view.state != VoiceState::Stopped || dropped > 0;
+  v->view.state = VoiceState::Stopped;
+  v->view.frame = 0;
+  CueStream(*v, id, 0, true);
+  Change(id, SetTo(VoiceState::Stopped, 0, 0));
+  Flush();
   return wasSounding;
 }
 
 void AudioMixer::Seek(VoiceId id, std::int64_t frame) {
-  std::lock_guard lock(mutex_);
   Voice* v = Find(id);
   if (v == nullptr || !v->clip) return;
-  v->frame = std::clamp<std::int64_t>(frame, 0, v->clip->Frames());
-  CueStream(v->clip, v->frame);
+  Refresh(*v, id);
+  v->view.frame = std::clamp<std::int64_t>(frame, 0, v->clip->Frames());
+  CueStream(*v, id, v->view.frame, v->view.state != VoiceState::Playing);
+  Change(id, {VoiceMove::Op::Keep, VoiceState::Stopped, VoiceState::Stopped, v->view.frame,
+              v->view.frame});
   Anchor(*v);
+  Flush();
 }
 
 std::vector<AudioMixer::PlayResult> AudioMixer::PlayTogether(std::span<const VoiceId> ids,
                                                              std::int64_t frame) {
   std::vector<PlayResult> results;
   results.reserve(ids.size());
-  std::lock_guard lock(mutex_);
   for (const VoiceId id : ids) {
     Voice* v = Find(id);
     if (v == nullptr || !v->clip) {
       results.push_back(PlayResult::NoClip);
       continue;
     }
-    const VoiceState was = v->state;
-    if (was == VoiceState::Paused) SetOneShotsState(id, VoiceState::Paused, VoiceState::Playing);
-    v->state = VoiceState::Playing;
-    v->ended = false;
-    v->frame = std::clamp<std::int64_t>(frame, 0, v->clip->Frames());
-    CueStream(v->clip, v->frame);
+    Refresh(*v, id);
+    const VoiceState was = v->view.state;
+    if (was == VoiceState::Paused) SwitchOneShots(id, VoiceState::Paused, VoiceState::Playing);
+    v->view.state = VoiceState::Playing;
+    v->view.frame = std::clamp<std::int64_t>(frame, 0, v->clip->Frames());
+    CueStream(*v, id, v->view.frame, false);
+    Change(id, SetTo(VoiceState::Playing, v->view.frame, v->view.frame));
     Anchor(*v);
     results.push_back(was == VoiceState::Paused    ? PlayResult::Resumed
                       : was == VoiceState::Playing ? PlayResult::Restarted
                                                    : PlayResult::Started);
   }
+  Flush();  // one batch: the render side starts them all in the same buffer
   return results;
 }
 
@@ -228,111 +364,79 @@ bool AudioMixer::PlayOneShot(VoiceId owner, std::shared_ptr<const AudioClip> cli
                              float volumeScale) {
   // One-shots are decoded sounds: a stream has one reader, its main voice.
   if (!clip || clip->IsEmpty() || clip->Streamed() != nullptr) return false;
-  std::lock_guard lock(mutex_);
-  const Voice* main = Find(owner);
+  Voice* main = Find(owner);
   if (main == nullptr || main->owner != 0) return false;
+  Refresh(*main, owner);
   // A one-shot on a paused source waits for it to resume, like the ones already playing.
   const VoiceState state =
-      main->state == VoiceState::Paused ? VoiceState::Paused : VoiceState::Playing;
-  const VoiceId id = Allocate();  // may move voices_: `main` is not used past here
+      main->view.state == VoiceState::Paused ? VoiceState::Paused : VoiceState::Playing;
+  const VoiceId id = Allocate();
+  if (id == 0) return false;
   Voice& shot = voices_[id - 1];
   shot.clip = std::move(clip);
   shot.owner = owner;
   shot.volume = volumeScale;
-  shot.state = state;
+  shot.view.state = state;
+  Change(id, SetTo(state, 0));
+  Flush();
   return true;
 }
 
 AudioMixer::Status AudioMixer::GetStatus(VoiceId id) const {
-  std::lock_guard lock(mutex_);
   const Voice* v = Find(id);
   if (v == nullptr) return {};
-  return {v->state, v->frame, v->startFrame};
+  VoiceStatusBoard::Post post;
+  if (Posted(*v, id, post)) return {post.state, post.frame, post.startFrame};
+  return v->view;
 }
 
 void AudioMixer::Cue(const std::shared_ptr<const AudioClip>& clip, std::int64_t frame) {
-  std::lock_guard lock(mutex_);
-  CueStream(clip, frame);
+  TrackStream* stream = StreamOf(clip);
+  if (stream == nullptr) return;
+  for (std::size_t i = 0; i < voices_.size(); ++i) {
+    Voice& v = voices_[i];
+    if (!v.inUse || v.owner != 0 || v.clip != clip) continue;
+    const auto id = static_cast<VoiceId>(i + 1);
+    Refresh(v, id);
+    if (stream->parkedAt == frame) return;  // it will be there
+    CueStream(v, id, frame, v.view.state != VoiceState::Playing);
+    Change(id, {VoiceMove::Op::Keep, VoiceState::Stopped, VoiceState::Stopped, VoiceMove::kStay,
+                frame});
+    Flush();
+    return;
+  }
+  // No voice has it: cued here unless a voice that let go of it has a change on the way; the
+  // next voice that takes it then cues it and takes what was decoded meanwhile.
+  if (stream->parkedAt != frame) MoveConsumer(*stream, frame, !InFlight(*stream));
+  stream->parkedAt = frame;
 }
 
 void AudioMixer::CollectEnded(std::vector<VoiceId>& ended) {
-  Released released;
-  std::lock_guard lock(mutex_);
+  Flush();
   for (std::size_t i = 0; i < voices_.size(); ++i) {
     Voice& v = voices_[i];
-    if (!v.inUse || !v.ended) continue;
+    if (!v.inUse) continue;
+    const VoiceStatusBoard::Post post = board_.Read(i);
+    if (post.life != v.life || post.ends == v.endsSeen) continue;
+    v.endsSeen = post.ends;
+    const auto id = static_cast<VoiceId>(i + 1);
     if (v.owner != 0) {
-      released.push_back(std::move(v.clip));
-      v = Voice{};
-    } else {
-      v.ended = false;
-      ended.push_back(static_cast<VoiceId>(i + 1));
+      // The render side let go of it when it ended; what may still be queued for it is ignored
+      // there, so its clip goes once everything sent so far is applied.
+      v.inUse = false;
+      v.clip = nullptr;
+      if (v.sent) retired_.push_back({seq_, std::move(v.sent)});
+      v.sent = nullptr;
+      continue;
     }
+    ended.push_back(id);
+    if (!Current(v, post)) continue;
+    v.view = {post.state, post.frame, post.startFrame};
+    // The render side cued its stream back to the start when it ran out.
+    TrackStream* stream = StreamOf(v.clip);
+    if (stream != nullptr && post.state == VoiceState::Stopped) stream->parkedAt = 0;
   }
-}
-
-void AudioMixer::MixVoice(Voice& voice, float gain, float* out, int frames,
-                          std::int64_t bufferStart) {
-  const std::int64_t length = voice.clip->Frames();
-  // Timed clips have no samples: they only take their time.
-  const float* samples = voice.clip->Samples().empty() ? nullptr : voice.clip->Samples().data();
-  TrackStream* stream = voice.clip->Streamed();
-  const bool loop = voice.loop && voice.owner == 0;
-  int done = 0;
-  voice.startFrame = bufferStart - voice.frame;
-  const auto runOut = [&](std::int64_t wrapAt) {
-    if (loop && length > 0) {
-      voice.frame = 0;
-      voice.startFrame = wrapAt;
-      return false;
-    }
-    voice.state = VoiceState::Stopped;
-    voice.frame = 0;
-    voice.ended = true;
-    // Played again, it starts from the first frame: have it decoded by then.
-    if (stream != nullptr) stream->Cue(0);
-    return true;
-  };
-  while (done < frames) {
-    if (voice.frame >= length && runOut(bufferStart + done)) return;
-    const auto n = static_cast<int>(std::min<std::int64_t>(frames - done, length - voice.frame));
-    float* dst = out != nullptr ? out + static_cast<std::ptrdiff_t>(done) * 2 : nullptr;
-    if (stream != nullptr) {
-      stream->MixInto(voice.frame, dst, n, gain);
-    } else if (dst != nullptr && gain != 0.0f && samples != nullptr) {
-      const float* src = samples + voice.frame * 2;
-      for (int i = 0; i < n * 2; ++i) dst[i] += src[i] * gain;
-    }
-    done += n;
-    voice.frame += n;
-  }
-  // A clip that ran out exactly at the end of this buffer ends (or wraps) now, not a buffer
-  // late, so its position never reads past its length.
-  if (voice.frame >= length) runOut(bufferStart + frames);
-}
-
-void AudioMixer::Render(float* out, int frames) {
-  std::fill(out, out + static_cast<std::ptrdiff_t>(frames) * 2, 0.0f);
-  std::lock_guard lock(mutex_);
-  MixAll(out, frames);
-  limiter_.Process(out, frames);
-}
-
-void AudioMixer::Advance(int frames) {
-  std::lock_guard lock(mutex_);
-  MixAll(nullptr, frames);
-}
-
-void AudioMixer::MixAll(float* out, int frames) {
-  const std::int64_t bufferStart = framesRendered_.load(std::memory_order_relaxed);
-  for (Voice& v : voices_) {
-    if (!v.inUse || v.state != VoiceState::Playing || !v.clip) continue;
-    const Voice& settings = v.owner != 0 ? voices_[v.owner - 1] : v;
-    const float scale = v.owner != 0 ? v.volume : 1.0f;
-    const float gain = settings.mute ? 0.0f : settings.volume * scale * masterVolume_;
-    MixVoice(v, gain, out, frames, bufferStart);
-  }
-  framesRendered_.store(bufferStart + frames, std::memory_order_release);
+  ReleaseRetired();
 }
 
 }  // namespace engine

@@ -1,33 +1,50 @@
 #pragma once
 
-#include <atomic>
 #include <cstdint>
+#include <deque>
 #include <memory>
-#include <mutex>
 #include <span>
 #include <vector>
 
-#include "audio/Limiter.h"
+#include "audio/MixerRender.h"
+#include "audio/SpscQueue.h"
+#include "audio/VoiceChange.h"
+#include "audio/VoiceState.h"
+#include "audio/VoiceStatusBoard.h"
 
 namespace engine {
 
 class AudioClip;
+class TrackStream;
 
 // Sums every playing voice into one interleaved stereo float stream and limits it.
 //
 // Threading: the game thread changes voices through the commands below; the device thread
-// calls Render. Both take one mutex, held only for the few microseconds a command or a buffer
-// takes. Render never allocates and never frees: a clip a voice lets go of is released on the
-// game thread (in the command that replaced it or in CollectEnded). A streamed clip's frames
-// come from its TrackStream's ring, which its decoder thread fills without this mutex; every
-// command that moves a streamed voice cues its stream there, so decoding starts at once.
+// calls Render. They share no lock. Each command updates the game side's own view of the voice
+// at once (so a query right after it sees its effect) and queues the voice's new word for the
+// render side, which takes every queued command at the start of its next buffer, in order; a
+// command that moves several voices (PlayTogether) arrives whole, so they all move on the same
+// mix frame. The render side posts where its voices are after every buffer, and queries read
+// that once it has caught up with the voice's last command. Render never allocates, frees,
+// locks or waits: the game side holds every clip the render side may read and lets it go only
+// once the render side has applied the command that stopped it reading (at the next command,
+// CollectEnded, or Sync), so a clip's last reference always goes on the game thread.
+//
+// A full command queue (the device stopped pulling, or has not started) never blocks a command
+// and loses none: the voices it changed keep their latest word and are sent together as soon as
+// there is room for all of them, at a later command or CollectEnded. TakeNewBacklogs tells the
+// caller it happened, to log it.
+//
+// A streamed clip's frames come from its TrackStream's ring, which its decoder thread fills;
+// every command that moves a streamed voice announces the move to its decoder at once, so
+// decoding starts before the render side gets the command.
 //
 // A voice is either a source's main voice (clip, loop, mute, volume, position) or a one-shot
 // that belongs to a main voice and follows its mute, volume, pause and stop.
 class AudioMixer {
  public:
   using VoiceId = std::uint32_t;  // 0 is no voice
-  enum class VoiceState : std::uint8_t { Stopped, Playing, Paused };
+  using VoiceState = engine::VoiceState;
   // What Play did.
   enum class PlayResult : std::uint8_t { NoClip, Started, Restarted, Resumed };
 
@@ -39,6 +56,12 @@ class AudioMixer {
     std::int64_t startFrame = 0;
   };
 
+  // Main voices and one-shots together.
+  static constexpr std::size_t kMaxVoices = 256;
+  // Commands the render side has not taken yet; at least kMaxVoices, so that every voice's
+  // held-back word fits at once.
+  static constexpr std::size_t kQueuedCommands = 512;
+
   explicit AudioMixer(int sampleRate);
   AudioMixer(const AudioMixer&) = delete;
   AudioMixer& operator=(const AudioMixer&) = delete;
@@ -46,6 +69,7 @@ class AudioMixer {
   int SampleRate() const { return sampleRate_; }
 
   // Game thread.
+  // 0 when all kMaxVoices are taken.
   VoiceId AddVoice();
   // Frees the voice and its one-shots.
   void RemoveVoice(VoiceId id);
@@ -70,61 +94,100 @@ class AudioMixer {
   // whatever they did before (a paused voice's one-shots resume). One result per voice.
   std::vector<PlayResult> PlayTogether(std::span<const VoiceId> ids, std::int64_t frame);
   // Plays `clip` once on top of whatever the voice plays (held until it resumes when the voice
-  // is paused); false when the clip is empty or streamed.
+  // is paused); false when the clip is empty or streamed, or no voice is free for it.
   bool PlayOneShot(VoiceId owner, std::shared_ptr<const AudioClip> clip, float volumeScale);
   Status GetStatus(VoiceId id) const;
   // A streamed clip's decoder moves to `frame` now, ahead of a voice playing it from there.
   void Cue(const std::shared_ptr<const AudioClip>& clip, std::int64_t frame);
   // Main voices whose clip ran out since the last call go to `ended`; finished one-shots are
-  // freed (their clips released here, on the caller's thread).
+  // freed. Clips the render side is done with are released here, on the caller's thread.
   void CollectEnded(std::vector<VoiceId>& ended);
-  void SetMasterVolume(float volume);
+  void SetMasterVolume(float volume) { render_.SetMasterVolume(volume); }
+  // Whether commands are waiting for room in the queue now, and how many times that began
+  // since the last call.
+  bool Backlogged() const { return !dirty_.empty(); }
+  int TakeNewBacklogs();
 
   // Device thread: the next `frames` frames of the mix, interleaved stereo, each sample within
   // [-1, 1].
-  void Render(float* out, int frames);
+  void Render(float* out, int frames) { render_.Render(out, frames); }
   // The next `frames` frames go by unheard: voices move on, end and loop exactly as Render
   // would have them, and nothing is summed (the headless device).
-  void Advance(int frames);
-  // Frames rendered so far (any thread); counted under the mutex, so a command sees the count
-  // its change takes effect at.
-  std::int64_t FramesRendered() const { return framesRendered_.load(std::memory_order_acquire); }
+  void Advance(int frames) { render_.Render(nullptr, frames); }
+  // Frames rendered so far (any thread). A command takes effect at the count the render side
+  // reaches next, or later.
+  std::int64_t FramesRendered() const { return render_.FramesRendered(); }
 
  private:
+  // The game side's voice: what the game asked for and where it believes the voice is.
   struct Voice {
     std::shared_ptr<const AudioClip> clip;
-    std::int64_t frame = 0;
-    std::int64_t startFrame = 0;  // see Status
-    float volume = 1.0f;          // one-shots: their volume scale
-    VoiceId owner = 0;            // one-shots: the main voice
-    VoiceState state = VoiceState::Stopped;
+    Status view;
+    VoiceMove pending;  // not yet sent
+    float volume = 1.0f;
+    std::uint32_t life = 0;
+    std::uint32_t endsSeen = 0;
+    VoiceId owner = 0;
     bool inUse = false;
     bool loop = false;
     bool mute = false;
-    bool ended = false;
+    bool dirty = false;  // has a word for the render side that is not queued yet
+    // What the render side holds, or will once the queue delivers the last change sent.
+    std::shared_ptr<const AudioClip> sent;
+    std::uint64_t lastSeq = 0;  // the last change sent
+  };
+  // A clip the render side may still read until it has applied change `seq`.
+  struct Retired {
+    std::uint64_t seq;
+    std::shared_ptr<const AudioClip> clip;
   };
 
   Voice* Find(VoiceId id);
   const Voice* Find(VoiceId id) const;
   VoiceId Allocate();
-  // Moves the clips of `owner`'s one-shots to `released` and frees the voices.
-  void DropOneShots(VoiceId owner, std::vector<std::shared_ptr<const AudioClip>>& released);
-  void SetOneShotsState(VoiceId owner, VoiceState from, VoiceState to);
-  // Moves the voice and its one-shots from `from` to `to`; false when it was not in `from`.
-  bool Switch(VoiceId id, VoiceState from, VoiceState to);
-  // `bufferStart` is the mix frame of out[0]; a null `out` only moves the voice on.
-  void MixVoice(Voice& voice, float gain, float* out, int frames, std::int64_t bufferStart);
-  // Every playing voice into `out` (or only moved on) and the frame count moved; under the lock.
-  void MixAll(float* out, int frames);
+  // Whether `post` tells where the voice is: the render side has applied every change of the
+  // voice, and the voice has no move waiting.
+  static bool Current(const Voice& voice, const VoiceStatusBoard::Post& post);
+  // Reads the voice's post into `post`; Current.
+  bool Posted(const Voice& voice, VoiceId id, VoiceStatusBoard::Post& post) const;
+  // The view catches up with the render side's post.
+  void Refresh(Voice& voice, VoiceId id);
+  // `move` joins the voice's word for the render side.
+  void Change(VoiceId id, const VoiceMove& move = {});
+  // Every voice with a word is queued in one batch if they all fit; see the class comment.
+  void Flush();
+  void ReleaseRetired();
   // The voice goes on from its frame with the next buffer rendered.
   void Anchor(Voice& voice) const;
+  // The voice's stream (if any) is cued to `frame`, unless it is parked there already: here, when
+  // the render side can't be reading it, else by the render side with the command, its decoder
+  // told at once. `parks`: the voice does not play on from there. Before the command's Change.
+  void CueStream(const Voice& voice, VoiceId id, std::int64_t frame, bool parks);
+  // Whether the render side can't touch the stream until it gets a new command: `voice` (which
+  // has or is taking it) is not playing there with every change applied, and no voice that let
+  // go of it has a change on the way.
+  bool ConsumerIdle(const Voice& voice, VoiceId id, const TrackStream& stream);
+  // A voice that let go of the stream has a change on the way to the render side.
+  bool InFlight(const TrackStream& stream);
+  // Cues the stream's consumer here when `idle`, else tells its decoder where to go.
+  static void MoveConsumer(TrackStream& stream, std::int64_t frame, bool idle);
+  // Frees `owner`'s one-shots; how many there were.
+  int DropOneShots(VoiceId owner);
+  void SwitchOneShots(VoiceId owner, VoiceState from, VoiceState to);
+  bool Switch(VoiceId id, VoiceState from, VoiceState to);
+  void Unclaim(Voice& voice);
 
   const int sampleRate_;
-  mutable std::mutex mutex_;
+  SpscQueue<VoiceChange> changes_;
+  VoiceStatusBoard board_;
+  MixerRender render_;
   std::vector<Voice> voices_;
-  float masterVolume_ = 1.0f;
-  Limiter limiter_;
-  std::atomic<std::int64_t> framesRendered_{0};
+  std::vector<VoiceId> dirty_;
+  std::deque<Retired> retired_;
+  std::uint64_t seq_ = 0;  // the last change queued
+  bool backlogged_ = false;
+  int backlogs_ = 0;
+  int backlogsReported_ = 0;
 };
 
 }  // namespace engine

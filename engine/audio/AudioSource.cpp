@@ -40,6 +40,7 @@ AudioSystem* AudioSource::Ready() const {
   system_ = system;
   systemLife_ = system->LifeToken();
   voice_ = system->AddSource(*this);
+  if (voice_ == 0) return nullptr;  // logged; tried again by the next command
   AudioMixer& mixer = system->Mixer();
   mixer.SetClip(voice_, clip_);
   mixer.SetLoop(voice_, loop_);

@@ -78,6 +78,12 @@ void AudioSystem::Sync() {
 
 void AudioSystem::EndFrame() {
   Sync();
+  // Before the device opens nothing takes the commands, and nothing is meant to be heard.
+  if (mixer_.TakeNewBacklogs() > 0 && deviceStarted_) {
+    engine_.Log().Warning(
+        "The sound device is not taking the mixer's commands in time: the sources' latest "
+        "changes wait and go to it together once it does");
+  }
   for (const auto& [voice, source] : sources_) {
     TrackStream* stream = source->Clip() ? source->Clip()->Streamed() : nullptr;
     if (stream == nullptr || stream->TakeNewUnderruns() == 0) continue;
@@ -91,6 +97,12 @@ void AudioSystem::EndFrame() {
 
 AudioMixer::VoiceId AudioSystem::AddSource(const AudioSource& source) {
   const AudioMixer::VoiceId id = mixer_.AddVoice();
+  if (id == 0) {
+    engine_.Log().Error("The audio source on \"" + source.GetGameObject().Name() +
+                        "\" stays silent: all " + std::to_string(AudioMixer::kMaxVoices) +
+                        " mixer voices are taken");
+    return 0;
+  }
   sources_[id] = &source;
   return id;
 }

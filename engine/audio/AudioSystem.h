@@ -4,9 +4,10 @@
 //
 // Threading. Everything here is called on the game thread except AudioMixer::Render, which the
 // device calls from its own thread (SDL's audio callback) or, headless, from the game thread.
-// Sources never touch the device: each command (play, pause, mute, seek...) changes the source's
-// voice in the mixer under the mixer's mutex and takes effect from the next buffer the device
-// pulls. The callback neither allocates nor frees; clips are released on the game thread.
+// Sources never touch the device: each command (play, pause, mute, seek...) is queued for the
+// source's voice without a lock and takes effect from the next buffer the device pulls, while
+// the source reads back its effect at once. The callback neither locks, waits, allocates nor
+// frees; clips are released on the game thread (see AudioMixer).
 //
 // Timing. A source's time is the position of its voice, which only the device moves:
 // - NullAudioDevice (headless): the mix is rendered up to the game clock before every source
@@ -86,7 +87,8 @@ class AudioSystem : public EngineSystem {
 
   // Brings the device up to the game clock and reports clips that ran out.
   void Sync();
-  // Sync, and a logged warning for every streamed track that ran dry since the last frame.
+  // Sync, and a logged warning for every streamed track that ran dry since the last frame, and
+  // when the device stopped taking the mixer's commands in time.
   void EndFrame() override;
 
  private:

@@ -12,8 +12,8 @@ constexpr auto kNap = std::chrono::milliseconds(3);
 TrackStream::TrackStream(std::unique_ptr<TrackDecoder> decoder, int deviceRate)
     : reader_(std::move(decoder), deviceRate),
       frames_(reader_.Frames()),
-      blocks_(kBlocks),
-      samples_(static_cast<std::size_t>(kBlocks) * kBlockFrames * 2),
+      blocks_(kSlots),
+      samples_(static_cast<std::size_t>(kSlots) * kBlockFrames * 2),
       thread_([this] { Run(); }) {}
 
 TrackStream::~TrackStream() {
@@ -37,25 +37,43 @@ std::uint64_t TrackStream::Request(std::int64_t frame) {
   return Seq(old) + 1;
 }
 
-void TrackStream::Cue(std::int64_t frame) {
-  if (frame == next_) return;
-  next_ = frame;
-  dry_ = false;
-  fadeIn_ = 0;
-  wantSeq_ = Request(frame);
-  DropAll();
-  nap_.notify_one();
+void TrackStream::Announce(std::int64_t frame) {
+  Request(frame);
+  Wake();
 }
 
-void TrackStream::DropAll() {
-  read_.store(written_.load(std::memory_order_acquire), std::memory_order_release);
+bool TrackStream::Cue(std::int64_t frame) {
+  const std::uint64_t latest = request_.load();
+  bool asked = false;
+  if (Seq(latest) > wantSeq_ && FrameOf(latest) == frame) {
+    wantSeq_ = Seq(latest);  // announced for this move: its blocks may be decoded already
+  } else if (frame != next_ || Seq(latest) > wantSeq_) {
+    wantSeq_ = Request(frame);
+    asked = true;
+  } else {
+    return false;  // there already
+  }
+  if (frame != next_) {
+    next_ = frame;
+    dry_ = false;
+    fadeIn_ = 0;
+  }
+  DropStale();
+  return asked;
+}
+
+void TrackStream::DropStale() {
+  std::uint64_t r = read_.load(std::memory_order_relaxed);
+  const std::uint64_t w = written_.load(std::memory_order_acquire);
+  while (r != w && blocks_[r % kSlots].seq < wantSeq_) ++r;
+  read_.store(r, std::memory_order_release);
 }
 
 void TrackStream::MixInto(std::int64_t frame, float* out, int frames, float gain) {
   const bool wrapped = frame == 0 && next_ == frames_ && looping_.load(std::memory_order_relaxed);
   if (frame != next_ && !wrapped) {
     wantSeq_ = Request(frame);
-    DropAll();
+    DropStale();
   }
   next_ = frame + frames;
   int done = 0;
@@ -63,18 +81,20 @@ void TrackStream::MixInto(std::int64_t frame, float* out, int frames, float gain
     const std::int64_t need = frame + done;
     const std::uint64_t r = read_.load(std::memory_order_relaxed);
     if (r == written_.load(std::memory_order_acquire)) break;  // nothing decoded yet
-    const Block& block = blocks_[r % kBlocks];
+    const Block& block = blocks_[r % kSlots];
+    // Decoded for an announced move whose command has not reached the voice yet: kept for it.
+    if (block.seq > wantSeq_) break;
     const std::int64_t end = block.start + block.frames;
     if (block.seq < wantSeq_ || need >= end || need < block.start) {
       // Decoded before the last seek, or behind the voice (the decoder catching up): dropped.
       // A fresh block ahead of the voice means its frames were lost: decode them again.
       read_.store(r + 1, std::memory_order_release);
-      if (block.seq >= wantSeq_ && need < block.start) wantSeq_ = Request(need);
+      if (block.seq == wantSeq_ && need < block.start) wantSeq_ = Request(need);
       continue;
     }
     const auto n = static_cast<int>(std::min<std::int64_t>(frames - done, end - need));
     if (out != nullptr && gain != 0.0f) {
-      const float* src = samples_.data() + (static_cast<std::size_t>(r % kBlocks) * kBlockFrames +
+      const float* src = samples_.data() + (static_cast<std::size_t>(r % kSlots) * kBlockFrames +
                                             static_cast<std::size_t>(need - block.start)) *
                                                2;
       float* dst = out + static_cast<std::ptrdiff_t>(done) * 2;
@@ -133,15 +153,19 @@ void TrackStream::Run() {
       }
     }
     const std::uint64_t w = written_.load(std::memory_order_relaxed);
-    if (atEnd || w - read_.load(std::memory_order_acquire) >= kBlocks) {
+    const std::uint64_t held = w - read_.load(std::memory_order_acquire);
+    // The slots past kBlocks are for a new request's first blocks, while the stale ones wait for
+    // the consumer to drop them.
+    const bool room = held < kBlocks || (sinceServed < kReadyBlocks && held < kSlots);
+    if (atEnd || !room) {
       Nap();
       continue;
     }
-    Block& block = blocks_[w % kBlocks];
+    Block& block = blocks_[w % kSlots];
     block.start = reader_.Position();
     block.seq = served;
     block.frames = reader_.Read(
-        samples_.data() + static_cast<std::size_t>(w % kBlocks) * kBlockFrames * 2, kBlockFrames);
+        samples_.data() + static_cast<std::size_t>(w % kSlots) * kBlockFrames * 2, kBlockFrames);
     if (block.frames == 0) {
       // The file gives no more before its length: the rest plays as silence.
       readFailed_.store(true);

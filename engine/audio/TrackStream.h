@@ -15,15 +15,23 @@
 namespace engine {
 
 // A song track decoded while it plays. A decoder thread of its own reads the file ahead of the
-// mixer into a ring of blocks, each tagged with the track frame it starts at, so the mixer takes
-// exactly the frames its voice is at and drops whatever does not belong there (blocks left from
-// before a seek). Memory stays at the ring's ~1.4 s, whatever the song's length.
+// mixer into a ring of blocks, each tagged with the track frame it starts at and the request it
+// was decoded for, so the mixer takes exactly the frames its voice is at and drops whatever does
+// not belong there (blocks left from before a seek). Memory stays at the ring's ~1.4 s, whatever
+// the song's length.
 //
-// Threading: one producer, the decoder thread, and one consumer, the mixer, which calls Cue and
-// MixInto only under its own mutex (Cue from the game thread's commands, MixInto from the device
-// thread's render). Between the two sides there are only atomics: the ring's two block counters,
-// the seek request and the counters. The consumer never allocates, waits or locks; the decoder
-// polls for requests from the consumer every few milliseconds, and is woken at once by a Cue.
+// Threading: one producer, the decoder thread, and one consumer, which calls Cue and MixInto:
+// the mixer's render (the device thread) while its voice may play the stream, the game thread
+// while the mixer knows it does not (see AudioMixer). While the render side has the stream, the
+// game thread only announces where the voice is going (Announce), so decoding starts at once,
+// ahead of the mixer command that takes the voice there. Between the threads there are only
+// atomics: the ring's two block counters, the request and the counters. The consumer never
+// allocates, waits or locks. The decoder polls for requests every few milliseconds and is woken
+// at once by an Announce or a Wake.
+//
+// In steady play the decoder stays kBlocks ahead; the ring has kReadyBlocks more, so the first
+// blocks of an announced seek always have room, even while the consumer still holds the blocks
+// it plays until the command arrives (or is not pulling at all): Ready() never waits for it.
 //
 // Frames the voice reaches before they are decoded play as silence, never as stale samples;
 // each such underrun is counted, and the sound comes back with a short fade-in so it doesn't
@@ -31,8 +39,9 @@ namespace engine {
 class TrackStream {
  public:
   static constexpr int kBlockFrames = 1024;
-  static constexpr int kBlocks = 64;       // ~1.4 s ahead at 48 kHz
+  static constexpr int kBlocks = 48;       // ~1 s ahead at 48 kHz
   static constexpr int kReadyBlocks = 16;  // ~0.34 s decoded counts as ready to play
+  static constexpr int kSlots = kBlocks + kReadyBlocks;
   static constexpr int kFadeInFrames = 96;
 
   // Starts decoding from the first frame at once.
@@ -44,14 +53,27 @@ class TrackStream {
   // The length at the device rate, from the file's header.
   std::int64_t Frames() const { return frames_; }
 
-  // Consumer side, under the mixer's mutex. The next MixInto starts at `frame`: decoding moves
-  // there now unless it is there already.
-  void Cue(std::int64_t frame);
+  // Any thread (the game's, ahead of a mixer command): decoding moves to `frame` now. The
+  // consumer's next Cue to `frame` takes what it decoded; the blocks it plays meanwhile stay.
+  void Announce(std::int64_t frame);
+  // Consumer side. The next MixInto starts at `frame`: it takes an announcement of `frame` made
+  // since its last request, or else asks for `frame` itself unless it is there already; either
+  // way the blocks decoded for older requests are dropped. True when it asked: the decoder looks
+  // within a few milliseconds, or at once after a Wake.
+  bool Cue(std::int64_t frame);
+  // Any thread but the device's (it may wait on the decoder's lock): the decoder looks now.
+  void Wake() { nap_.notify_one(); }
   // Adds frames [frame, frame + frames) times `gain` to interleaved stereo `out` (nullptr: only
   // moves on). A jump from where the last call ended cues the new place.
   void MixInto(std::int64_t frame, float* out, int frames, float gain);
+
+  // The mixer's bookkeeping on the game thread, never read by the other two threads.
   // Whether a mixer voice plays this stream (it has one reader).
   bool claimed = false;
+  // Where the consumer will be once the mixer has applied every command sent so far, or
+  // kMoving while a voice plays it: a command that cues it there needs no new request.
+  static constexpr std::int64_t kMoving = -1;
+  std::int64_t parkedAt = 0;
   // Whether the voice loops: the decoder then goes on from the first frame after the last, so
   // the wrap plays from the ring like any other frame, with no seek, gap or fade at the loop.
   void SetLooping(bool looping) { looping_.store(looping, std::memory_order_relaxed); }
@@ -87,9 +109,9 @@ class TrackStream {
 
   // Asks the decoder to move to `frame`; the request's sequence number.
   std::uint64_t Request(std::int64_t frame);
-  // Consumer: frees the ring of what it holds, which a new request has made stale, so the
-  // decoder has room at once.
-  void DropAll();
+  // Consumer: frees the blocks decoded for requests before the one it reads, so the decoder has
+  // room at once. They lie at the front: the decoder serves requests in order.
+  void DropStale();
   void Run();
   // Decoder thread: waits a little, or until woken.
   void Nap();
@@ -107,9 +129,9 @@ class TrackStream {
   std::atomic<bool> readFailed_{false};
   std::atomic<bool> looping_{false};
 
-  // Consumer state (under the mixer's mutex).
+  // Consumer state.
   std::int64_t next_ = 0;
-  std::uint64_t wantSeq_ = 0;  // blocks decoded for older requests are stale
+  std::uint64_t wantSeq_ = 0;  // the request it reads: blocks decoded for older ones are stale
   bool dry_ = false;
   int fadeIn_ = 0;
 
