@@ -114,8 +114,9 @@ void MixerRender::Render(float* out, int frames) {
     v.touched = true;
   }
   if (out != nullptr) limiter_.Process(out, frames);
-  framesRendered_.store(bufferStart + frames, std::memory_order_release);
   Post();
+  // Counted once posted: a reader that sees the count sees every voice as of it.
+  framesRendered_.store(bufferStart + frames, std::memory_order_release);
 }
 
 void MixerRender::Post() {

@@ -99,3 +99,71 @@ TEST(AudioMixer, CountsRenderedFramesAndRendersSilenceWithNothingPlaying) {
   v.Render(100);
   EXPECT_EQ(v.mixer.FramesRendered(), 612);
 }
+
+TEST(AudioMixer, QueriesSeeACommandAtOnceAndTheRenderedPositionOnceTheDeviceTookIt) {
+  Voices v;
+  const auto id = v.mixer.AddVoice();
+  v.mixer.SetClip(id, Sine(220.0f, 0.3f, 1.0f));
+  using State = engine::VoiceState;
+  struct Step {
+    const char* what;
+    void (*command)(engine::AudioMixer&, engine::AudioMixer::VoiceId);
+    State state;
+    std::int64_t atOnce;  // before the device pulls again
+    std::int64_t after;   // after one 512-frame buffer
+  };
+  const Step steps[] = {
+      {"play", [](auto& m, auto i) { m.Play(i); }, State::Playing, 0, 512},
+      {"pause", [](auto& m, auto i) { m.Pause(i); }, State::Paused, 512, 512},
+      {"seek", [](auto& m, auto i) { m.Seek(i, 1000); }, State::Paused, 1000, 1000},
+      {"resume", [](auto& m, auto i) { m.UnPause(i); }, State::Playing, 1000, 1512},
+      {"stop", [](auto& m, auto i) { m.Stop(i); }, State::Stopped, 0, 0},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.command(v.mixer, id);
+    const engine::AudioMixer::Status now = v.mixer.GetStatus(id);
+    EXPECT_EQ(now.state, step.state);
+    EXPECT_EQ(now.frame, step.atOnce);
+    if (step.state == State::Playing) {
+      EXPECT_EQ(now.startFrame, v.mixer.FramesRendered() - step.atOnce);
+    }
+    v.Render(512);
+    EXPECT_EQ(v.mixer.GetStatus(id).state, step.state);
+    EXPECT_EQ(v.mixer.GetStatus(id).frame, step.after);
+  }
+}
+
+// The device stops pulling: commands go on piling up past what the queue holds.
+TEST(AudioMixer, AFullQueueNeverBlocksOrLosesACommandAndSendsTheLatestWordsTogether) {
+  Voices v;
+  const auto a = v.mixer.AddVoice();
+  const auto b = v.mixer.AddVoice();
+  v.mixer.SetClip(a, engine::AudioClip::FromSamples("a", std::vector<float>(kRate * 2, 0.25f), 2,
+                                                    kRate, kRate));
+  v.mixer.SetClip(b, engine::AudioClip::FromSamples("b", std::vector<float>(kRate * 2, 0.125f), 2,
+                                                    kRate, kRate));
+  for (std::size_t i = 0; i < engine::AudioMixer::kQueuedCommands + 100; ++i) {
+    v.mixer.SetVolume(a, i % 2 == 0 ? 0.0f : 1.0f);
+  }
+  EXPECT_TRUE(v.mixer.Backlogged());
+  EXPECT_EQ(v.mixer.TakeNewBacklogs(), 1);
+  v.mixer.SetVolume(a, 0.5f);
+  v.mixer.Play(b);
+  v.mixer.Pause(b);
+  const std::vector<engine::AudioMixer::VoiceId> both{a, b};
+  v.mixer.PlayTogether(both, 0);
+  EXPECT_EQ(v.mixer.GetStatus(a).state, engine::VoiceState::Playing) << "the game's view at once";
+  EXPECT_EQ(v.mixer.GetStatus(b).state, engine::VoiceState::Playing);
+
+  // The device pulls again: it takes what was queued, the held-back words follow with the next
+  // command or collection, and both voices start on the same frame at the latest volume.
+  EXPECT_EQ(v.Render(512), std::vector<float>(1024, 0.0f));
+  std::vector<engine::AudioMixer::VoiceId> ended;
+  v.mixer.CollectEnded(ended);
+  EXPECT_FALSE(v.mixer.Backlogged());
+  EXPECT_EQ(v.Render(512), std::vector<float>(1024, 0.25f * 0.5f + 0.125f));
+  EXPECT_EQ(v.mixer.GetStatus(a).startFrame, 512);
+  EXPECT_EQ(v.mixer.GetStatus(b).startFrame, 512);
+  EXPECT_EQ(v.mixer.TakeNewBacklogs(), 0);
+}

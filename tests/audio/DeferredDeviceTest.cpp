@@ -1,4 +1,5 @@
-// A sound device opened after the first frame: nothing is lost by the wait.
+// A sound device opened after the first frame, or one that stops pulling for a while: nothing is
+// lost by the wait.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -81,6 +82,35 @@ TEST_F(DeferredDevice, ADeviceThatWillNotOpenLeavesTheGameOnTheNullDevice) {
   ASSERT_NE(audio.HeadlessDevice(), nullptr);
   EXPECT_EQ(engine.Log().CountCapturedContaining(engine::LogLevel::Error, "without sound"), 1);
   engine.StepFrames(2);  // the null device follows the game clock from here
+}
+
+TEST_F(DeferredDevice, ADeviceThatStopsPullingIsLoggedOnceAndGetsTheLatestWordsWhenItPullsAgain) {
+  engine::AudioSystem& audio = Audio(true);
+  audio.StartDevice();
+  auto& source = engine.CreateObject("menu").AddComponent<engine::AudioSource>();
+  source.SetClip(
+      engine::AudioClip::FromSamples("menu", std::vector<float>(kRate * 2, 0.5f), 2, kRate, kRate));
+  // Far more commands than the queue holds, while nothing pulls.
+  for (std::size_t i = 0; i < engine::AudioMixer::kQueuedCommands; ++i) {
+    source.SetVolume(i % 2 == 0 ? 0.0f : 1.0f);
+    source.SetMute(i % 2 == 0);
+  }
+  source.SetVolume(0.5f);
+  source.SetMute(false);
+  source.Play();
+  EXPECT_TRUE(source.IsPlaying());
+  engine.StepFrames(3);
+  EXPECT_EQ(engine.Log().CountCapturedContaining(engine::LogLevel::Warning,
+                                                 "not taking the mixer's commands in time"),
+            1);
+
+  device->Pull(512);     // what was queued
+  engine.StepFrames(1);  // the held-back words go out
+  const std::vector<float> heard = device->Pull(512);
+  EXPECT_EQ(heard, std::vector<float>(1024, 0.25f));
+  EXPECT_NEAR(source.Time(), 512.0 / kRate, 1e-6);
+  engine.StepFrames(3);
+  EXPECT_EQ(engine.Log().CountCapturedContaining(engine::LogLevel::Warning, "in time"), 1);
 }
 
 }  // namespace
