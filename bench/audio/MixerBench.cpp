@@ -1,10 +1,16 @@
 // The device callback's cost: one 512-frame buffer (10.7 ms of sound at 48 kHz) with a match's
-// worth of voices (two song tracks plus one-shots) and with many voices; the same with the two
-// song tracks streamed; the headless device's step, which only moves the voices on; and getting
-// a song track ready in each of the three ways.
+// worth of voices (two song tracks plus one-shots) and with many voices; the same with a frame's
+// commands arriving before each buffer, and with the game thread sending a frame's commands per
+// buffer from a thread of its own (the worst buffer is what the player would hear as a glitch); the
+// same with the two song tracks streamed; the headless device's step, which only moves the
+// voices on; and getting a song track ready in each of the three ways.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <thread>
@@ -20,6 +26,23 @@ namespace {
 constexpr int kRate = 48000;
 constexpr int kBuffer = 512;
 
+// The device's buffer, half a page away from where any clip's samples start (a large clip is
+// page-aligned, 16 bytes in): a buffer that happened to share their offset in the page would make
+// every case pay for the processor's 4 KiB store-to-load aliasing, as the heap layout chose.
+class MixBuffer {
+ public:
+  MixBuffer() : storage_(kBuffer * 2 + 2048) {
+    const auto at = reinterpret_cast<std::uintptr_t>(storage_.data());
+    const std::uintptr_t shift = (2048 + 16 - at % 4096 + 4096) % 4096;
+    data_ = storage_.data() + shift / sizeof(float);
+  }
+  float* data() { return data_; }
+
+ private:
+  std::vector<float> storage_;
+  float* data_ = nullptr;
+};
+
 void BM_RenderBuffer(benchmark::State& state) {
   engine::AudioMixer mixer(kRate);
   std::vector<float> samples(static_cast<std::size_t>(kRate) * 2 * 4);
@@ -34,7 +57,7 @@ void BM_RenderBuffer(benchmark::State& state) {
     mixer.SetLoop(id, true);
     mixer.Play(id);
   }
-  std::vector<float> out(kBuffer * 2);
+  MixBuffer out;
   for (auto _ : state) {
     mixer.Render(out.data(), kBuffer);
     benchmark::DoNotOptimize(out.data());
@@ -42,6 +65,90 @@ void BM_RenderBuffer(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kBuffer);
 }
 BENCHMARK(BM_RenderBuffer)->Arg(4)->Arg(32);
+
+// A match as the mixer sees it: the beat and voice tracks and the muted menu music, looping, and
+// a source that plays the miss sound.
+struct MatchVoices {
+  explicit MatchVoices(engine::AudioMixer& mixer) : mixer(mixer) {
+    std::vector<float> samples(static_cast<std::size_t>(kRate) * 2 * 4);
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+      samples[i] = 0.2f * std::sin(static_cast<float>(i) * 0.01f);
+    }
+    const auto song = engine::AudioClip::FromSamples("song", samples, 2, kRate, kRate);
+    miss = engine::AudioClip::FromSamples(
+        "miss", std::vector<float>(static_cast<std::size_t>(kRate) * 2 / 4, 0.1f), 2, kRate, kRate);
+    for (const auto id : {beat, voice, music}) {
+      mixer.SetClip(id, song);
+      mixer.SetLoop(id, true);
+      mixer.Play(id);
+    }
+    mixer.SetMute(music, true);
+  }
+  // What one frame of a match may send: a hit unmutes the voice track, a miss plays the miss
+  // sound and mutes it, the volume setting moves; then the frame's end collects ended voices.
+  void Commands(int frame) {
+    mixer.SetMute(voice, frame % 2 == 0);
+    mixer.SetVolume(music, static_cast<float>(frame % 10) / 10.0f);
+    if (frame % 8 == 0) mixer.PlayOneShot(sfx, miss, 1.0f);
+    (void)mixer.GetStatus(beat);
+    ended.clear();
+    mixer.CollectEnded(ended);
+  }
+
+  engine::AudioMixer& mixer;
+  std::shared_ptr<const engine::AudioClip> miss;
+  engine::AudioMixer::VoiceId beat = mixer.AddVoice();
+  engine::AudioMixer::VoiceId voice = mixer.AddVoice();
+  engine::AudioMixer::VoiceId music = mixer.AddVoice();
+  engine::AudioMixer::VoiceId sfx = mixer.AddVoice();
+  std::vector<engine::AudioMixer::VoiceId> ended;
+};
+
+void BM_RenderWithCommands(benchmark::State& state) {
+  engine::AudioMixer mixer(kRate);
+  MatchVoices match(mixer);
+  MixBuffer out;
+  int frame = 0;
+  for (auto _ : state) {
+    match.Commands(frame++);
+    mixer.Render(out.data(), kBuffer);
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.SetItemsProcessed(state.iterations() * kBuffer);
+}
+BENCHMARK(BM_RenderWithCommands);
+
+void BM_RenderWhileTheGameCommands(benchmark::State& state) {
+  engine::AudioMixer mixer(kRate);
+  MatchVoices match(mixer);
+  std::atomic<bool> stop{false};
+  // One game frame's commands per buffer, each sent as soon as the device starts the buffer
+  // before it, so that the two threads meet in the mixer.
+  std::thread game([&] {
+    std::int64_t seen = mixer.FramesRendered();
+    for (int frame = 0; !stop.load(std::memory_order_relaxed);) {
+      const std::int64_t now = mixer.FramesRendered();
+      if (now == seen) continue;
+      seen = now;
+      match.Commands(frame++);
+    }
+  });
+  MixBuffer out;
+  double worst = 0.0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    mixer.Render(out.data(), kBuffer);
+    benchmark::DoNotOptimize(out.data());
+    worst = std::max(
+        worst, std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+                   .count());
+  }
+  stop.store(true);
+  game.join();
+  state.SetItemsProcessed(state.iterations() * kBuffer);
+  state.counters["worst_us"] = worst;
+}
+BENCHMARK(BM_RenderWhileTheGameCommands)->UseRealTime();
 
 // An endless stereo tone, as cheap to decode as possible: what is measured is the ring.
 class ToneDecoder : public engine::TrackDecoder {
@@ -82,7 +189,7 @@ void BM_RenderStreamedTracks(benchmark::State& state) {
     }
   };
   rewind();
-  std::vector<float> out(kBuffer * 2);
+  MixBuffer out;
   int rendered = 0;
   for (auto _ : state) {
     mixer.Render(out.data(), kBuffer);

@@ -57,6 +57,7 @@ AudioMixer::VoiceId AudioMixer::Allocate() {
     v.life = life;
     v.dirty = dirty;
     v.inUse = true;
+    used_ = std::max(used_, i + 1);
     const auto id = static_cast<VoiceId>(i + 1);
     Change(id);
     return id;
@@ -182,7 +183,7 @@ AudioMixer::VoiceId AudioMixer::AddVoice() {
 
 int AudioMixer::DropOneShots(VoiceId owner) {
   int dropped = 0;
-  for (std::size_t i = 0; i < voices_.size(); ++i) {
+  for (std::size_t i = 0; i < used_; ++i) {
     Voice& v = voices_[i];
     if (!v.inUse || v.owner != owner) continue;
     v.inUse = false;
@@ -194,7 +195,7 @@ int AudioMixer::DropOneShots(VoiceId owner) {
 }
 
 void AudioMixer::SwitchOneShots(VoiceId owner, VoiceState from, VoiceState to) {
-  for (std::size_t i = 0; i < voices_.size(); ++i) {
+  for (std::size_t i = 0; i < used_; ++i) {
     Voice& v = voices_[i];
     if (!v.inUse || v.owner != owner || v.view.state != from) continue;
     v.view.state = to;
@@ -393,7 +394,7 @@ AudioMixer::Status AudioMixer::GetStatus(VoiceId id) const {
 void AudioMixer::Cue(const std::shared_ptr<const AudioClip>& clip, std::int64_t frame) {
   TrackStream* stream = StreamOf(clip);
   if (stream == nullptr) return;
-  for (std::size_t i = 0; i < voices_.size(); ++i) {
+  for (std::size_t i = 0; i < used_; ++i) {
     Voice& v = voices_[i];
     if (!v.inUse || v.owner != 0 || v.clip != clip) continue;
     const auto id = static_cast<VoiceId>(i + 1);
@@ -413,7 +414,7 @@ void AudioMixer::Cue(const std::shared_ptr<const AudioClip>& clip, std::int64_t 
 
 void AudioMixer::CollectEnded(std::vector<VoiceId>& ended) {
   Flush();
-  for (std::size_t i = 0; i < voices_.size(); ++i) {
+  for (std::size_t i = 0; i < used_; ++i) {
     Voice& v = voices_[i];
     if (!v.inUse) continue;
     const VoiceStatusBoard::Post post = board_.Read(i);

@@ -182,6 +182,7 @@ class AudioMixer {
   VoiceStatusBoard board_;
   MixerRender render_;
   std::vector<Voice> voices_;
+  std::size_t used_ = 0;  // slots past this one have never held a voice
   std::vector<VoiceId> dirty_;
   std::deque<Retired> retired_;
   std::uint64_t seq_ = 0;  // the last change queued

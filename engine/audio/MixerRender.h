@@ -63,9 +63,11 @@ class MixerRender {
   std::size_t used_ = 0;  // slots past this one have never held a voice
   std::uint64_t appliedLocal_ = 0;
   Limiter limiter_;
-  std::atomic<std::int64_t> framesRendered_{0};
+  // What the game thread reads (and sets) sits on lines of its own, away from the state above
+  // that the render side writes all through a buffer.
+  alignas(64) std::atomic<std::int64_t> framesRendered_{0};
   std::atomic<std::uint64_t> applied_{0};
-  std::atomic<float> masterVolume_{1.0f};
+  alignas(64) std::atomic<float> masterVolume_{1.0f};
   static_assert(std::atomic<float>::is_always_lock_free);
   static_assert(std::atomic<std::int64_t>::is_always_lock_free);
 };

@@ -6,30 +6,32 @@ VoiceStatusBoard::VoiceStatusBoard(std::size_t slots) : slots_(std::make_unique<
 
 void VoiceStatusBoard::Write(std::size_t slot, const Post& post) {
   Slot& s = slots_[slot];
-  const std::uint64_t version = s.version.load();
-  s.version.store(version + 1);
-  s.applied.store(post.applied);
-  s.frame.store(post.frame);
-  s.startFrame.store(post.startFrame);
-  s.life.store(post.life);
-  s.ends.store(post.ends);
-  s.state.store(post.state);
-  s.version.store(version + 2);
+  constexpr auto kRelease = std::memory_order_release;
+  const std::uint64_t version = s.version.load(std::memory_order_relaxed);
+  s.version.store(version + 1, std::memory_order_relaxed);
+  s.applied.store(post.applied, kRelease);
+  s.frame.store(post.frame, kRelease);
+  s.startFrame.store(post.startFrame, kRelease);
+  s.life.store(post.life, kRelease);
+  s.ends.store(post.ends, kRelease);
+  s.state.store(post.state, kRelease);
+  s.version.store(version + 2, kRelease);
 }
 
 VoiceStatusBoard::Post VoiceStatusBoard::Read(std::size_t slot) const {
   const Slot& s = slots_[slot];
   Post post;
   std::uint64_t version = 0;
+  constexpr auto kAcquire = std::memory_order_acquire;
   do {
-    version = s.version.load();
-    post.applied = s.applied.load();
-    post.frame = s.frame.load();
-    post.startFrame = s.startFrame.load();
-    post.life = s.life.load();
-    post.ends = s.ends.load();
-    post.state = s.state.load();
-  } while ((version & 1) != 0 || version != s.version.load());
+    version = s.version.load(kAcquire);
+    post.applied = s.applied.load(kAcquire);
+    post.frame = s.frame.load(kAcquire);
+    post.startFrame = s.startFrame.load(kAcquire);
+    post.life = s.life.load(kAcquire);
+    post.ends = s.ends.load(kAcquire);
+    post.state = s.state.load(kAcquire);
+  } while ((version & 1) != 0 || version != s.version.load(std::memory_order_relaxed));
   return post;
 }
 

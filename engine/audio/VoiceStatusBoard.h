@@ -13,8 +13,10 @@ namespace engine {
 //
 // One writer (the render side), which never waits, and readers on the game thread, which retry
 // while a post is under way (a post is a few stores). Each slot is guarded by a count that is odd
-// while it is being written; every access is sequentially consistent, so a read that saw the
-// same even count before and after saw one whole post.
+// while it is being written. The fields are stored with release order after the count goes odd
+// and loaded with acquire order, so a read that took any field from a later post sees the count
+// move; a read that saw the same even count before and after saw one whole post, and everything
+// the render side did before posting it. On x86 these are plain moves.
 class VoiceStatusBoard {
  public:
   struct Post {
@@ -32,7 +34,8 @@ class VoiceStatusBoard {
   Post Read(std::size_t slot) const;
 
  private:
-  struct Slot {
+  // A line each, so that reading one voice never holds up the posting of its neighbour.
+  struct alignas(64) Slot {
     std::atomic<std::uint64_t> version{0};
     std::atomic<std::uint64_t> applied{0};
     std::atomic<std::int64_t> frame{0};
