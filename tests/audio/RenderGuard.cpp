@@ -38,15 +38,6 @@ void Free(void* p) noexcept {
   std::free(p);
 }
 
-void CountLock() {
-  if (tally.armed) ++tally.counts.locks;
-}
-
-template <typename Fn>
-Fn Real(const char* name) {
-  return reinterpret_cast<Fn>(dlsym(RTLD_NEXT, name));
-}
-
 }  // namespace
 
 RenderGuard::RenderGuard() {
@@ -114,6 +105,17 @@ void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
 }
 
 #if !defined(__SANITIZE_THREAD__)
+namespace {
+void CountLock() {
+  if (tally.armed) ++tally.counts.locks;
+}
+
+template <typename Fn>
+Fn Real(const char* name) {
+  return reinterpret_cast<Fn>(dlsym(RTLD_NEXT, name));
+}
+}  // namespace
+
 // Passed on to the C library's own, counted on the way.
 extern "C" {
 int pthread_mutex_lock(pthread_mutex_t* mutex) noexcept {
