@@ -160,8 +160,13 @@ void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volum
   AudioSystem* system = Ready();
   if (system == nullptr) return;
   std::string name = clip->Name();
+  // Empty and streamed clips are refused without a word, as they always were.
+  const bool playable = !clip->IsEmpty() && clip->Streamed() == nullptr;
   if (system->Mixer().PlayOneShot(voice_, std::move(clip), std::max(volumeScale, 0.0f))) {
     system->Record(AudioEventKind::OneShot, *this, std::move(name), 0.0f);
+  } else if (playable) {
+    Log().Warning("PlayOneShot on the audio source of \"" + GetGameObject().Name() + "\" skips \"" +
+                  name + "\": every mixer voice is taken");
   }
 }
 

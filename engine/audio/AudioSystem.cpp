@@ -98,11 +98,16 @@ void AudioSystem::EndFrame() {
 AudioMixer::VoiceId AudioSystem::AddSource(const AudioSource& source) {
   const AudioMixer::VoiceId id = mixer_.AddVoice();
   if (id == 0) {
-    engine_.Log().Error("The audio source on \"" + source.GetGameObject().Name() +
-                        "\" stays silent: all " + std::to_string(AudioMixer::kMaxVoices) +
-                        " mixer voices are taken");
+    // Asked again at the source's next command: said once until a voice is free again.
+    if (!voicesFullLogged_) {
+      engine_.Log().Error("The audio source on \"" + source.GetGameObject().Name() +
+                          "\" stays silent: all " + std::to_string(AudioMixer::kMaxVoices) +
+                          " mixer voices are taken");
+    }
+    voicesFullLogged_ = true;
     return 0;
   }
+  voicesFullLogged_ = false;
   sources_[id] = &source;
   return id;
 }

@@ -107,6 +107,7 @@ class AudioSystem : public EngineSystem {
   std::shared_ptr<const int> life_ = std::make_shared<const int>(0);
   int clipsLoaded_ = 0;
   bool deviceStarted_ = false;
+  bool voicesFullLogged_ = false;
 };
 
 }  // namespace engine

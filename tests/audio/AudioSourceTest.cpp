@@ -226,6 +226,33 @@ TEST_F(AudioSourceTest, OneShotsOverlapEachOtherAndTheClipAndFollowTheSource) {
   EXPECT_FLOAT_EQ(out.back(), 0.0f);
 }
 
+TEST_F(AudioSourceTest, WithEveryMixerVoiceTakenSoundsAreSkippedAndSaidOnceAndCanPlayAgain) {
+  const auto tone = Constant("tone", 1.0f, 0.1f);
+  std::vector<engine::AudioSource*> sources;
+  for (std::size_t i = 0; i < engine::AudioMixer::kMaxVoices; ++i) {
+    sources.push_back(&Source("source " + std::to_string(i)));
+    sources.back()->SetClip(tone);
+  }
+  auto& late = Source("late");
+  late.SetClip(tone);
+  late.Play();
+  late.Play();
+  EXPECT_FALSE(late.IsPlaying());
+  EXPECT_EQ(engine.Log().CountCapturedContaining(engine::LogLevel::Error,
+                                                 "\"late\" stays silent: all 256 mixer voices"),
+            1);
+  sources[0]->Play();
+  sources[0]->PlayOneShot(tone);
+  EXPECT_EQ(engine.Log().CountCapturedContaining(engine::LogLevel::Warning,
+                                                 "skips \"tone\": every mixer voice is taken"),
+            1);
+
+  engine.Destroy(sources[1]->GetGameObject());
+  engine.StepFrames(1);
+  late.Play();
+  EXPECT_TRUE(late.IsPlaying());
+}
+
 TEST_F(AudioSourceTest, DeactivatingOrDestroyingStopsTheSoundForGood) {
   device->StartCapture();
   auto& a = Source("a");
