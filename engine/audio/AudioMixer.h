@@ -35,9 +35,11 @@ class TrackStream;
 // there is room for all of them, at a later command or CollectEnded. TakeNewBacklogs tells the
 // caller it happened, to log it.
 //
-// A streamed clip's frames come from its TrackStream's ring, which its decoder thread fills;
-// every command that moves a streamed voice announces the move to its decoder at once, so
-// decoding starts before the render side gets the command.
+// A streamed clip's frames come from its TrackStream's ring, which its decoder thread fills.
+// Every command that moves a streamed voice moves its decoder at once, so decoding starts before
+// the render side gets the command: the game side cues the stream itself when the render side
+// can't be reading it (its voice is posted as not playing, with every change applied), and
+// otherwise announces the move to the decoder and the render side cues it with the command.
 //
 // A voice is either a source's main voice (clip, loop, mute, volume, position) or a one-shot
 // that belongs to a main voice and follows its mute, volume, pause and stop.
