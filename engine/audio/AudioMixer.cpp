@@ -414,6 +414,13 @@ void AudioMixer::Cue(const std::shared_ptr<const AudioClip>& clip, std::int64_t 
 
 void AudioMixer::CollectEnded(std::vector<VoiceId>& ended) {
   Flush();
+  // Read before the posts, so an end posted meanwhile is looked for next time.
+  const std::uint64_t ends = render_.Ends();
+  if (ends == endsCollected_) {
+    ReleaseRetired();
+    return;
+  }
+  endsCollected_ = ends;
   for (std::size_t i = 0; i < used_; ++i) {
     Voice& v = voices_[i];
     if (!v.inUse) continue;

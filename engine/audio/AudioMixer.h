@@ -187,7 +187,8 @@ class AudioMixer {
   std::size_t used_ = 0;  // slots past this one have never held a voice
   std::vector<VoiceId> dirty_;
   std::deque<Retired> retired_;
-  std::uint64_t seq_ = 0;  // the last change queued
+  std::uint64_t seq_ = 0;            // the last change queued
+  std::uint64_t endsCollected_ = 0;  // the render side's end count at the last look
   bool backlogged_ = false;
   int backlogs_ = 0;
   int backlogsReported_ = 0;

@@ -73,6 +73,7 @@ void MixerRender::MixVoice(Voice& voice, float gain, float* out, int frames,
     voice.state = VoiceState::Stopped;
     voice.frame = 0;
     ++voice.ends;
+    ++endsLocal_;
     if (voice.owner != 0) {
       voice.active = false;  // the game side lets the slot go when it hears of the end
       voice.clip = nullptr;
@@ -115,7 +116,10 @@ void MixerRender::Render(float* out, int frames) {
   }
   if (out != nullptr) limiter_.Process(out, frames);
   Post();
-  // Counted once posted: a reader that sees the count sees every voice as of it.
+  // Counted once posted: a reader that sees a count sees every voice as of it.
+  if (ends_.load(std::memory_order_relaxed) != endsLocal_) {
+    ends_.store(endsLocal_, std::memory_order_release);
+  }
   framesRendered_.store(bufferStart + frames, std::memory_order_release);
 }
 

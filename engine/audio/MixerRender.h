@@ -33,6 +33,8 @@ class MixerRender {
   std::int64_t FramesRendered() const { return framesRendered_.load(std::memory_order_acquire); }
   // The last command applied.
   std::uint64_t Applied() const { return applied_.load(std::memory_order_acquire); }
+  // Times any voice ran out of its clip; moves only then (after the post that tells which).
+  std::uint64_t Ends() const { return ends_.load(std::memory_order_acquire); }
   void SetMasterVolume(float volume) { masterVolume_.store(volume, std::memory_order_relaxed); }
 
  private:
@@ -67,6 +69,8 @@ class MixerRender {
   // that the render side writes all through a buffer.
   alignas(64) std::atomic<std::int64_t> framesRendered_{0};
   std::atomic<std::uint64_t> applied_{0};
+  std::atomic<std::uint64_t> ends_{0};
+  std::uint64_t endsLocal_ = 0;
   alignas(64) std::atomic<float> masterVolume_{1.0f};
   static_assert(std::atomic<float>::is_always_lock_free);
   static_assert(std::atomic<std::int64_t>::is_always_lock_free);
