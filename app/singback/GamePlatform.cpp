@@ -16,6 +16,7 @@
 #include "scenes/GameScenes.h"
 #include "scenes/GameSystems.h"
 #include "sdl_audio/SdlAudioDevice.h"
+#include "sdl_runtime/SdlRuntime.h"
 #include "sdl_video/AppState.h"
 #include "sdl_video/SkeletonRenderer.h"
 #include "services/RecordingAppStore.h"
@@ -50,6 +51,9 @@ int GamePlatform::Run(const LaunchOptions& options) {
   const std::optional<std::filesystem::path> contentRoot =
       engine::FindContentRoot(contentFlag, log);
   if (!contentRoot) return 1;  // the reason is logged
+
+  // A window needs SDL from the start; headless, only a screenshot opens it (OffscreenCanvas).
+  if (!options.headless && !engine::SdlRuntime::Load(log)) return 1;
 
   const engine::DataFolder data = engine::DataFolder::Resolve(options.dataDir);
   if (!data.Ensure(log)) return 1;
@@ -93,7 +97,10 @@ int GamePlatform::Run(const LaunchOptions& options) {
   };
   game.displayRefreshRate = [] {
     SDL_DisplayMode mode{};
-    if (SDL_WasInit(SDL_INIT_VIDEO) == 0 || SDL_GetCurrentDisplayMode(0, &mode) != 0) return 0;
+    if (!engine::SdlRuntime::Loaded() || SDL_WasInit(SDL_INIT_VIDEO) == 0 ||
+        SDL_GetCurrentDisplayMode(0, &mode) != 0) {
+      return 0;
+    }
     return mode.refresh_rate;
   };
   // Headless runs open no browser: their store only notes (and logs) the page it was asked for.

@@ -4,10 +4,12 @@
 #include <string>
 
 #include "core/Logger.h"
+#include "sdl_runtime/SdlRuntime.h"
 
 namespace engine {
 
 std::unique_ptr<OffscreenCanvas> OffscreenCanvas::Create(Logger& log, int width, int height) {
+  if (!SdlRuntime::Load(log)) return nullptr;
   sdl::Surface surface(
       SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
   if (surface == nullptr) {
