@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "audio/AudioHeaderReader.h"
 #include "audio/Resampler.h"
 #include "audio/SndFileDecoder.h"
 #include "audio/TrackStream.h"
@@ -58,12 +59,30 @@ AudioClip::AudioClip(std::string name, std::int64_t frames, std::shared_ptr<Trac
 
 std::shared_ptr<const AudioClip> AudioClip::Timed(const std::filesystem::path& path, int deviceRate,
                                                   Logger& log) {
-  const auto decoder = OpenLogged(path, log);
-  if (!decoder) return Empty(path.stem().string(), deviceRate);
-  const std::int64_t frames = decoder->SampleRate() == deviceRate
-                                  ? decoder->Frames()
-                                  : std::llround(static_cast<double>(decoder->Frames()) *
-                                                 deviceRate / decoder->SampleRate());
+  // The headers give the length of the files we ship; the decoder is opened only for what they
+  // cannot tell.
+  const AudioHeader header = AudioHeaderReader::FromFile(path);
+  if (header.verdict == AudioHeader::Verdict::Refused) {
+    log.Error("Can't decode the audio clip \"" + path.stem().string() + "\" (" + path.string() +
+              "): " + header.reason);
+    return Empty(path.stem().string(), deviceRate);
+  }
+  std::int64_t frames = header.frames;
+  int rate = header.sampleRate;
+  if (header.cutShort) {
+    // As a decoded clip: what the file still holds whole plays, the loss is reported.
+    log.Warning("The audio clip \"" + path.stem().string() + "\" (" + path.string() +
+                ") ends early: the file is cut short after " + std::to_string(frames) + " frames");
+  }
+  if (header.verdict == AudioHeader::Verdict::Unknown) {
+    const auto decoder = OpenLogged(path, log);
+    if (!decoder) return Empty(path.stem().string(), deviceRate);
+    frames = decoder->Frames();
+    rate = decoder->SampleRate();
+  }
+  if (rate != deviceRate) {
+    frames = std::llround(static_cast<double>(frames) * deviceRate / rate);
+  }
   return std::make_shared<const AudioClip>(path.stem().string(), frames, nullptr, deviceRate);
 }
 

@@ -30,8 +30,8 @@ class AudioClip {
   // silence and ends at once: a broken file never stops the game.
   static std::shared_ptr<const AudioClip> Load(const std::filesystem::path& path, int deviceRate,
                                                Logger& log);
-  // The file's length at `deviceRate` from its header, nothing decoded; a file that can't be
-  // opened is logged as by Load and gives an empty clip.
+  // The file's length at `deviceRate` from its headers (AudioHeaderReader), nothing decoded; a
+  // file that can't be opened is logged as by Load and gives an empty clip.
   static std::shared_ptr<const AudioClip> Timed(const std::filesystem::path& path, int deviceRate,
                                                 Logger& log);
   // Opens the file and starts decoding it ahead on a stream of its own; failures as by Timed.
