@@ -9,11 +9,14 @@
 #include "assets/AssetPath.h"
 #include "assets/SpriteReader.h"
 #include "core/Logger.h"
+#include "json/JsonDocument.h"
 
 namespace engine {
 
 AssetDatabase::AssetDatabase(Logger& log, std::filesystem::path contentRoot)
-    : log_(log), root_(std::move(contentRoot)) {}
+    : log_(log), root_(std::move(contentRoot)), spriteText_(std::make_unique<JsonDocument>()) {}
+
+AssetDatabase::~AssetDatabase() = default;
 
 std::optional<std::filesystem::path> AssetDatabase::Find(std::string_view path,
                                                          const std::vector<std::string>& extensions,
@@ -166,11 +169,18 @@ std::shared_ptr<const Sprite> AssetDatabase::LoadSprite(std::string_view path) {
           sprite->imagePath = std::filesystem::relative(file, root_).generic_string();
           return std::make_shared<const Sprite>(std::move(*sprite));
         }
-        auto doc = ReadJson(file, name);
-        if (!doc) return nullptr;
+        // A screen shows a hundred and more sprites: their descriptions are parsed by simdjson,
+        // into one document reused from sprite to sprite, instead of into trees of maps.
+        const auto text = ReadFile(file, name);
+        if (!text) return nullptr;
+        if (!spriteText_->Parse(*text)) {
+          log_.Error("Asset \"" + name + "\" is not valid JSON");
+          return nullptr;
+        }
         std::string error;
-        auto sprite = SpriteReader::FromJson(
-            *doc, name, [this](const std::string& image) { return ResolveFile(image); }, error);
+        auto sprite = SpriteReader::FromView(
+            spriteText_->Root(), name,
+            [this](const std::string& image) { return ResolveFile(image); }, error);
         if (!sprite) {
           log_.Error("Sprite \"" + name + "\": " + error);
           return nullptr;

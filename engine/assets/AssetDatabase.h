@@ -20,6 +20,7 @@
 
 namespace engine {
 
+class JsonDocument;
 class Logger;
 
 using Bytes = std::vector<std::byte>;
@@ -39,6 +40,7 @@ using Bytes = std::vector<std::byte>;
 class AssetDatabase : public EngineSystem {
  public:
   AssetDatabase(Logger& log, std::filesystem::path contentRoot);
+  ~AssetDatabase() override;
 
   const std::filesystem::path& ContentRoot() const { return root_; }
 
@@ -96,6 +98,7 @@ class AssetDatabase : public EngineSystem {
   std::vector<std::pair<std::string, std::filesystem::path>> mounts_;
   std::unordered_map<std::string, std::shared_ptr<const void>> cache_;
   std::vector<std::function<void()>> pending_;
+  std::unique_ptr<JsonDocument> spriteText_;  // parses each sprite description in turn
 };
 
 }  // namespace engine

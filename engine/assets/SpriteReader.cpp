@@ -7,10 +7,10 @@
 #include <stb_image.h>
 #include <nlohmann/json.hpp>
 
+#include "json/JsonView.h"
+
 namespace engine {
 namespace {
-
-using nlohmann::json;
 
 // Reads the description's keys, remembering the first fault with its key path.
 class Fields {
@@ -21,26 +21,26 @@ class Fields {
     if (error_.empty()) error_ = where + ": " + what;
   }
 
-  Vec2 Pair(const json& node, const std::string& where, Vec2 fallback) {
-    if (node.is_null()) return fallback;
-    if (!node.is_array() || node.size() != 2 || !node[0].is_number() || !node[1].is_number()) {
+  Vec2 Pair(const JsonView& node, const std::string& where, Vec2 fallback) {
+    if (node.IsNull()) return fallback;
+    if (!node.IsArray() || node.Size() != 2 || !node.At(0).IsNumber() || !node.At(1).IsNumber()) {
       Fail(where, "expected [x, y]");
       return fallback;
     }
-    return {node[0].get<float>(), node[1].get<float>()};
+    return {node.At(0).Float(), node.At(1).Float()};
   }
-  float Number(const json& node, const std::string& where, float fallback) {
-    if (node.is_null()) return fallback;
-    if (!node.is_number()) {
+  float Number(const JsonView& node, const std::string& where, float fallback) {
+    if (node.IsNull()) return fallback;
+    if (!node.IsNumber()) {
       Fail(where, "expected a number");
       return fallback;
     }
-    return node.get<float>();
+    return node.Float();
   }
-  Color Colour(const json& node, const std::string& where, Color fallback) {
-    if (node.is_null()) return fallback;
-    if (node.is_string()) {
-      if (auto c = SpriteReader::ParseColor(node.get<std::string>())) return *c;
+  Color Colour(const JsonView& node, const std::string& where, Color fallback) {
+    if (node.IsNull()) return fallback;
+    if (node.IsString()) {
+      if (auto c = SpriteReader::ParseColor(node.String())) return *c;
     }
     Fail(where, "expected a colour \"#rrggbb\" or \"#rrggbbaa\"");
     return fallback;
@@ -50,10 +50,9 @@ class Fields {
   std::string& error_;
 };
 
-const json& At(const json& object, const char* key) {
-  static const json kNull;  // a constant; read when a key is absent
-  auto it = object.find(key);
-  return it == object.end() ? kNull : *it;
+// The member `key`, null when absent.
+JsonView At(const JsonView& object, const char* key) {
+  return object.Find(key).value_or(JsonView());
 }
 
 std::optional<VectorShape::Kind> KindNamed(const std::string& name) {
@@ -70,14 +69,14 @@ std::optional<VectorShape::Kind> KindNamed(const std::string& name) {
   return std::nullopt;
 }
 
-VectorShape ReadShape(const json& node, const std::string& where, Fields& f) {
+VectorShape ReadShape(const JsonView& node, const std::string& where, Fields& f) {
   VectorShape shape;
-  if (!node.is_object()) {
+  if (!node.IsObject()) {
     f.Fail(where, "expected an object");
     return shape;
   }
-  const json& kind = At(node, "kind");
-  auto k = kind.is_string() ? KindNamed(kind.get<std::string>()) : std::nullopt;
+  const JsonView kind = At(node, "kind");
+  auto k = kind.IsString() ? KindNamed(kind.String()) : std::nullopt;
   if (!k) {
     f.Fail(where + ".kind", "expected rectangle, roundedRectangle, circle, polygon or arrow");
     return shape;
@@ -89,8 +88,8 @@ VectorShape ReadShape(const json& node, const std::string& where, Fields& f) {
   shape.cornerRadius = f.Number(At(node, "radius"), where + ".radius", 0.0f);
   shape.rotation = f.Number(At(node, "rotation"), where + ".rotation", 0.0f);
   if (shape.kind == VectorShape::Kind::Polygon) {
-    const json& points = At(node, "points");
-    if (!points.is_array() || points.size() < 3) {
+    const std::vector<JsonView> points = At(node, "points").Elements();
+    if (!At(node, "points").IsArray() || points.size() < 3) {
       f.Fail(where + ".points", "a polygon needs at least three points");
       return shape;
     }
@@ -142,12 +141,18 @@ std::optional<Sprite> SpriteReader::FromImageFile(const std::filesystem::path& f
   return sprite;
 }
 
-std::optional<Sprite> SpriteReader::FromJson(const json& doc, const std::string& name,
+std::optional<Sprite> SpriteReader::FromJson(const nlohmann::json& doc, const std::string& name,
+                                             const ImageResolver& resolveImage,
+                                             std::string& error) {
+  return FromView(JsonView(doc), name, resolveImage, error);
+}
+
+std::optional<Sprite> SpriteReader::FromView(const JsonView& doc, const std::string& name,
                                              const ImageResolver& resolveImage,
                                              std::string& error) {
   error.clear();
   Fields f(error);
-  if (!doc.is_object()) {
+  if (!doc.IsObject()) {
     f.Fail("(top)", "expected an object");
     return std::nullopt;
   }
@@ -157,13 +162,13 @@ std::optional<Sprite> SpriteReader::FromJson(const json& doc, const std::string&
   sprite.pixelsPerUnit = f.Number(At(doc, "pixelsPerUnit"), "pixelsPerUnit", sprite.pixelsPerUnit);
   if (!(sprite.pixelsPerUnit > 0.0f)) f.Fail("pixelsPerUnit", "must be above 0");
 
-  if (const json& image = At(doc, "image"); !image.is_null()) {
-    if (!image.is_string()) {
+  if (const JsonView image = At(doc, "image"); !image.IsNull()) {
+    if (!image.IsString()) {
       f.Fail("image", "expected an asset path");
       return std::nullopt;
     }
     sprite.source = Sprite::Source::ImageFile;
-    sprite.imagePath = image.get<std::string>();
+    sprite.imagePath = image.String();
     auto file = resolveImage(sprite.imagePath);
     auto size = file ? ImageSize(*file) : std::nullopt;
     if (!size) {
@@ -179,12 +184,13 @@ std::optional<Sprite> SpriteReader::FromJson(const json& doc, const std::string&
   if (!(sprite.nativeSize.x > 0.0f && sprite.nativeSize.y > 0.0f)) {
     f.Fail("size", "a vector sprite needs a size above 0 by 0");
   }
-  const json& shapes = At(doc, "shapes");
-  if (!shapes.is_array()) {
+  const JsonView shapes = At(doc, "shapes");
+  if (!shapes.IsArray()) {
     f.Fail("shapes", "expected a list of shapes");
   } else {
-    for (std::size_t i = 0; i < shapes.size(); ++i) {
-      sprite.shapes.push_back(ReadShape(shapes[i], "shapes[" + std::to_string(i) + "]", f));
+    const std::vector<JsonView> list = shapes.Elements();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      sprite.shapes.push_back(ReadShape(list[i], "shapes[" + std::to_string(i) + "]", f));
     }
   }
   if (f.Failed()) return std::nullopt;

@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class JsonView;
+
 // Turns sprite descriptions into Sprites. A sprite description is a JSON file:
 //   { "size": [w, h],                    native size in pixels (vector sprites)
 //     "image": "Art/Boy.png",            or: an image file of the content (size read from it)
@@ -26,8 +28,10 @@ class SpriteReader {
   // Asset path of an image to the file to read, or nothing when the path is refused.
   using ImageResolver = std::function<std::optional<std::filesystem::path>(const std::string&)>;
 
-  // `name` is the asset path, kept on the sprite.
+  // `name` is the asset path, kept on the sprite. A tree and a view of the same JSON read alike.
   static std::optional<Sprite> FromJson(const nlohmann::json& doc, const std::string& name,
+                                        const ImageResolver& resolveImage, std::string& error);
+  static std::optional<Sprite> FromView(const JsonView& doc, const std::string& name,
                                         const ImageResolver& resolveImage, std::string& error);
   // A sprite of a whole image file; nothing when the file is not a readable image.
   static std::optional<Sprite> FromImageFile(const std::filesystem::path& file,

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Logger.h"
+#include "json/JsonDocument.h"
 #include "skeleton/SkeletonJsonReader.h"
 
 namespace engine {
@@ -33,12 +34,13 @@ std::shared_ptr<const SkeletonData> SkeletonData::FromJson(const nlohmann::json&
 
 std::shared_ptr<const SkeletonData> SkeletonData::FromText(std::string_view text, std::string name,
                                                            Logger& log) {
-  nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-  if (json.is_discarded()) {
+  // Parsed by simdjson: a character's skeleton is the largest record a match reads.
+  JsonDocument document;
+  if (!document.Parse(text)) {
     log.Error("Skeleton \"" + name + "\": not valid JSON");
     return nullptr;
   }
-  return FromJson(json, std::move(name), log);
+  return SkeletonJsonReader(std::move(name), log).ReadView(document.Root());
 }
 
 std::shared_ptr<const SkeletonData> SkeletonData::FromFile(const std::filesystem::path& path,

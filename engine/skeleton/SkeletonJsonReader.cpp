@@ -8,12 +8,11 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Logger.h"
+#include "json/JsonView.h"
 #include "skeleton/SkeletonData.h"
 #include "skeleton/Triangulate.h"
 
 namespace engine {
-
-using nlohmann::json;
 
 namespace {
 
@@ -31,60 +30,56 @@ std::string Index(const std::string& path, std::size_t i) {
   return path + "[" + std::to_string(i) + "]";
 }
 
-const json& Expect(const json& value, const std::string& path, json::value_t type) {
-  const bool ok = type == json::value_t::object ? value.is_object() : value.is_array();
-  if (!ok)
-    throw DataError{path,
-                    type == json::value_t::object ? "expected an object" : "expected an array"};
-  return value;
+const JsonView& ExpectObject(const JsonView& v, const std::string& p) {
+  if (!v.IsObject()) throw DataError{p, "expected an object"};
+  return v;
 }
-const json& ExpectObject(const json& v, const std::string& p) {
-  return Expect(v, p, json::value_t::object);
-}
-const json& ExpectArray(const json& v, const std::string& p) {
-  return Expect(v, p, json::value_t::array);
+const JsonView& ExpectArray(const JsonView& v, const std::string& p) {
+  if (!v.IsArray()) throw DataError{p, "expected an array"};
+  return v;
 }
 
-const json* Member(const json& object, std::string_view key) {
-  auto it = object.find(key);
-  return it == object.end() ? nullptr : &*it;
+std::optional<JsonView> Member(const JsonView& object, std::string_view key) {
+  return object.Find(key);
 }
 
-float Number(const json& object, const std::string& path, std::string_view key, float fallback) {
-  const json* v = Member(object, key);
-  if (v == nullptr) return fallback;
-  if (!v->is_number()) throw DataError{Key(path, key), "expected a number"};
-  const float f = v->get<float>();
+float Number(const JsonView& object, const std::string& path, std::string_view key,
+             float fallback) {
+  const std::optional<JsonView> v = Member(object, key);
+  if (!v) return fallback;
+  if (!v->IsNumber()) throw DataError{Key(path, key), "expected a number"};
+  const float f = v->Float();
   if (!std::isfinite(f)) throw DataError{Key(path, key), "expected a finite number"};
   return f;
 }
 
-float RequiredNumber(const json& object, const std::string& path, std::string_view key) {
-  if (Member(object, key) == nullptr) throw DataError{Key(path, key), "missing"};
+float RequiredNumber(const JsonView& object, const std::string& path, std::string_view key) {
+  if (!Member(object, key)) throw DataError{Key(path, key), "missing"};
   return Number(object, path, key, 0.0f);
 }
 
-float NonNegative(const json& object, const std::string& path, std::string_view key) {
+float NonNegative(const JsonView& object, const std::string& path, std::string_view key) {
   const float f = RequiredNumber(object, path, key);
   if (f < 0.0f) throw DataError{Key(path, key), "must not be negative"};
   return f;
 }
 
-std::string Text(const json& object, const std::string& path, std::string_view key, bool required) {
-  const json* v = Member(object, key);
-  if (v == nullptr) {
+std::string Text(const JsonView& object, const std::string& path, std::string_view key,
+                 bool required) {
+  const std::optional<JsonView> v = Member(object, key);
+  if (!v) {
     if (required) throw DataError{Key(path, key), "missing"};
     return {};
   }
-  if (!v->is_string()) throw DataError{Key(path, key), "expected a string"};
-  return v->get<std::string>();
+  if (!v->IsString()) throw DataError{Key(path, key), "expected a string"};
+  return v->String();
 }
 
-bool Flag(const json& object, const std::string& path, std::string_view key) {
-  const json* v = Member(object, key);
-  if (v == nullptr) return false;
-  if (!v->is_boolean()) throw DataError{Key(path, key), "expected true or false"};
-  return v->get<bool>();
+bool Flag(const JsonView& object, const std::string& path, std::string_view key) {
+  const std::optional<JsonView> v = Member(object, key);
+  if (!v) return false;
+  if (!v->IsBool()) throw DataError{Key(path, key), "expected true or false"};
+  return v->Bool();
 }
 
 int HexDigit(char c) {
@@ -95,13 +90,13 @@ int HexDigit(char c) {
 }
 
 // "#RRGGBB" or "#RRGGBBAA".
-Color ParseColor(const json& object, const std::string& path, std::string_view key,
+Color ParseColor(const JsonView& object, const std::string& path, std::string_view key,
                  Color fallback) {
-  const json* v = Member(object, key);
-  if (v == nullptr) return fallback;
+  const std::optional<JsonView> v = Member(object, key);
+  if (!v) return fallback;
   const std::string bad = "expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"";
-  if (!v->is_string()) throw DataError{Key(path, key), bad};
-  const std::string s = v->get<std::string>();
+  if (!v->IsString()) throw DataError{Key(path, key), bad};
+  const std::string s = v->String();
   if ((s.size() != 7 && s.size() != 9) || s[0] != '#') throw DataError{Key(path, key), bad};
   float channels[4] = {1.0f, 1.0f, 1.0f, 1.0f};
   for (std::size_t i = 1, c = 0; i < s.size(); i += 2, ++c) {
@@ -113,7 +108,7 @@ Color ParseColor(const json& object, const std::string& path, std::string_view k
   return {channels[0], channels[1], channels[2], channels[3]};
 }
 
-bool Stepped(const json& key, const std::string& path) {
+bool Stepped(const JsonView& key, const std::string& path) {
   const std::string curve = Text(key, path, "curve", false);
   if (curve.empty() || curve == "linear") return false;
   if (curve == "stepped") return true;
@@ -122,13 +117,14 @@ bool Stepped(const json& key, const std::string& path) {
 
 // Reads the keys of one timeline, checking that times are present order.
 template <class KeyT, class ReadValue>
-std::vector<KeyT> ReadKeys(const json& array, const std::string& path, ReadValue readValue) {
+std::vector<KeyT> ReadKeys(const JsonView& array, const std::string& path, ReadValue readValue) {
   ExpectArray(array, path);
-  if (array.empty()) throw DataError{path, "needs at least one key"};
+  const std::vector<JsonView> entries = array.Elements();
+  if (entries.empty()) throw DataError{path, "needs at least one key"};
   std::vector<KeyT> keys;
-  for (std::size_t i = 0; i < array.size(); ++i) {
+  for (std::size_t i = 0; i < entries.size(); ++i) {
     const std::string at = Index(path, i);
-    const json& k = ExpectObject(array[i], at);
+    const JsonView& k = ExpectObject(entries[i], at);
     KeyT key;
     key.time = Number(k, at, "time", 0.0f);
     if (key.time < 0.0f) throw DataError{Key(at, "time"), "must not be negative"};
@@ -148,7 +144,7 @@ void Place(Attachment& a, float x, float y, float degrees) {
   for (Vec2& v : a.vertices) v = {v.x * c - v.y * s + x, v.x * s + v.y * c + y};
 }
 
-Attachment ReadAttachment(const json& object, const std::string& path, std::string name) {
+Attachment ReadAttachment(const JsonView& object, const std::string& path, std::string name) {
   ExpectObject(object, path);
   Attachment a;
   a.name = std::move(name);
@@ -185,15 +181,16 @@ Attachment ReadAttachment(const json& object, const std::string& path, std::stri
   } else if (type == "polygon") {
     a.type = AttachmentType::Polygon;
     const std::string at = Key(path, "vertices");
-    const json* vertices = Member(object, "vertices");
-    if (vertices == nullptr) throw DataError{at, "missing"};
+    const std::optional<JsonView> vertices = Member(object, "vertices");
+    if (!vertices) throw DataError{at, "missing"};
     ExpectArray(*vertices, at);
-    for (std::size_t i = 0; i < vertices->size(); ++i) {
-      const json& p = (*vertices)[i];
-      if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number()) {
+    const std::vector<JsonView> points = vertices->Elements();
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      const JsonView& p = points[i];
+      if (!p.IsArray() || p.Size() != 2 || !p.At(0).IsNumber() || !p.At(1).IsNumber()) {
         throw DataError{Index(at, i), "expected a point [x, y]"};
       }
-      a.vertices.push_back({p[0].get<float>(), p[1].get<float>()});
+      a.vertices.push_back({p.At(0).Float(), p.At(1).Float()});
     }
     if (a.vertices.size() < 3) throw DataError{at, "needs at least three points"};
     if (!Triangulate(a.vertices, a.triangles)) {
@@ -211,15 +208,16 @@ Attachment ReadAttachment(const json& object, const std::string& path, std::stri
 // Walks an object keyed by bone or slot names whose values are objects in turn, calling
 // `fn(index, path, key, value)` for each inner entry.
 template <class Find, class Fn>
-void ForEachNamed(const json* object, const std::string& path, const char* what, Find find, Fn fn) {
-  if (object == nullptr) return;
+void ForEachNamed(const std::optional<JsonView>& object, const std::string& path, const char* what,
+                  Find find, Fn fn) {
+  if (!object) return;
   ExpectObject(*object, path);
-  for (const auto& [name, inner] : object->items()) {
+  for (const auto& [name, inner] : object->Members()) {
     const std::string at = Key(path, name);
     const int index = find(name);
     if (index < 0) throw DataError{at, std::string("no ") + what + " named \"" + name + "\""};
     ExpectObject(inner, at);
-    for (const auto& [key, value] : inner.items()) fn(index, Key(at, key), key, value);
+    for (const auto& [key, value] : inner.Members()) fn(index, Key(at, key), key, value);
   }
 }
 
@@ -232,7 +230,11 @@ void RequireUnique(const std::vector<T>& items, const std::string& name, const s
 
 }  // namespace
 
-std::shared_ptr<const SkeletonData> SkeletonJsonReader::Read(const json& root) {
+std::shared_ptr<const SkeletonData> SkeletonJsonReader::Read(const nlohmann::json& root) {
+  return ReadView(JsonView(root));
+}
+
+std::shared_ptr<const SkeletonData> SkeletonJsonReader::ReadView(const JsonView& root) {
   auto data = std::make_shared<SkeletonData>();
   data->name_ = name_;
   try {
@@ -248,14 +250,15 @@ std::shared_ptr<const SkeletonData> SkeletonJsonReader::Read(const json& root) {
   return data;
 }
 
-void SkeletonJsonReader::ReadBones(const json& root, SkeletonData& data) const {
-  const json* bones = Member(root, "bones");
-  if (bones == nullptr) throw DataError{"bones", "missing"};
+void SkeletonJsonReader::ReadBones(const JsonView& root, SkeletonData& data) const {
+  const std::optional<JsonView> bones = Member(root, "bones");
+  if (!bones) throw DataError{"bones", "missing"};
   ExpectArray(*bones, "bones");
-  if (bones->empty()) throw DataError{"bones", "needs at least the root bone"};
-  for (std::size_t i = 0; i < bones->size(); ++i) {
+  const std::vector<JsonView> entries = bones->Elements();
+  if (entries.empty()) throw DataError{"bones", "needs at least the root bone"};
+  for (std::size_t i = 0; i < entries.size(); ++i) {
     const std::string at = Index("bones", i);
-    const json& b = ExpectObject((*bones)[i], at);
+    const JsonView& b = ExpectObject(entries[i], at);
     BoneData bone;
     bone.name = Text(b, at, "name", true);
     RequireUnique(data.bones_, bone.name, Key(at, "name"));
@@ -279,13 +282,14 @@ void SkeletonJsonReader::ReadBones(const json& root, SkeletonData& data) const {
   }
 }
 
-void SkeletonJsonReader::ReadSlots(const json& root, SkeletonData& data) const {
-  const json* slots = Member(root, "slots");
-  if (slots == nullptr) return;
+void SkeletonJsonReader::ReadSlots(const JsonView& root, SkeletonData& data) const {
+  const std::optional<JsonView> slots = Member(root, "slots");
+  if (!slots) return;
   ExpectArray(*slots, "slots");
-  for (std::size_t i = 0; i < slots->size(); ++i) {
+  const std::vector<JsonView> entries = slots->Elements();
+  for (std::size_t i = 0; i < entries.size(); ++i) {
     const std::string at = Index("slots", i);
-    const json& s = ExpectObject((*slots)[i], at);
+    const JsonView& s = ExpectObject(entries[i], at);
     SlotData slot;
     slot.name = Text(s, at, "name", true);
     RequireUnique(data.slots_, slot.name, Key(at, "name"));
@@ -299,19 +303,19 @@ void SkeletonJsonReader::ReadSlots(const json& root, SkeletonData& data) const {
   }
 }
 
-void SkeletonJsonReader::ReadSkins(const json& root, SkeletonData& data) const {
-  const json* skins = Member(root, "skins");
-  if (skins != nullptr) {
+void SkeletonJsonReader::ReadSkins(const JsonView& root, SkeletonData& data) const {
+  const std::optional<JsonView> skins = Member(root, "skins");
+  if (skins) {
     ExpectObject(*skins, "skins");
-    for (const auto& [skinName, slots] : skins->items()) {
+    for (const auto& [skinName, slots] : skins->Members()) {
       const std::string skinPath = Key("skins", skinName);
       Skin skin;
       skin.name = skinName;
       skin.bySlot.resize(data.slots_.size());
       ForEachNamed(
-          &slots, skinPath, "slot", [&](const std::string& n) { return data.FindSlot(n); },
+          slots, skinPath, "slot", [&](const std::string& n) { return data.FindSlot(n); },
           [&](int slot, const std::string& path, const std::string& attachmentName,
-              const json& attachment) {
+              const JsonView& attachment) {
             skin.bySlot[static_cast<std::size_t>(slot)].emplace(
                 attachmentName, ReadAttachment(attachment, path, attachmentName));
           });
@@ -329,11 +333,11 @@ void SkeletonJsonReader::ReadSkins(const json& root, SkeletonData& data) const {
   data.defaultSkin_ = static_cast<std::size_t>(fallback - data.skins_.data());
 }
 
-void SkeletonJsonReader::ReadAnimations(const json& root, SkeletonData& data) const {
-  const json* animations = Member(root, "animations");
-  if (animations == nullptr) return;
+void SkeletonJsonReader::ReadAnimations(const JsonView& root, SkeletonData& data) const {
+  const std::optional<JsonView> animations = Member(root, "animations");
+  if (!animations) return;
   ExpectObject(*animations, "animations");
-  for (const auto& [animName, body] : animations->items()) {
+  for (const auto& [animName, body] : animations->Members()) {
     const std::string at = Key("animations", animName);
     ExpectObject(body, at);
     Animation anim;
@@ -344,13 +348,13 @@ void SkeletonJsonReader::ReadAnimations(const json& root, SkeletonData& data) co
     const auto findBone = [&](const std::string& n) { return data.FindBone(n); };
     ForEachNamed(
         Member(body, "bones"), Key(at, "bones"), "bone", findBone,
-        [&](int bone, const std::string& path, const std::string& property, const json& keys) {
+        [&](int bone, const std::string& path, const std::string& property, const JsonView& keys) {
           BoneTimeline timeline;
           timeline.bone = bone;
           if (property == "rotate") {
             timeline.property = BoneProperty::Rotate;
             timeline.keys = ReadKeys<Vec2Key>(
-                keys, path, [](const json& k, const std::string& p, Vec2Key& key) {
+                keys, path, [](const JsonView& k, const std::string& p, Vec2Key& key) {
                   key.value = {Number(k, p, "angle", 0.0f), 0.0f};
                   key.stepped = Stepped(k, p);
                 });
@@ -358,7 +362,7 @@ void SkeletonJsonReader::ReadAnimations(const json& root, SkeletonData& data) co
             const float base = property == "scale" ? 1.0f : 0.0f;
             timeline.property = property == "scale" ? BoneProperty::Scale : BoneProperty::Translate;
             timeline.keys = ReadKeys<Vec2Key>(
-                keys, path, [base](const json& k, const std::string& p, Vec2Key& key) {
+                keys, path, [base](const JsonView& k, const std::string& p, Vec2Key& key) {
                   key.value = {Number(k, p, "x", base), Number(k, p, "y", base)};
                   key.stepped = Stepped(k, p);
                 });
@@ -372,28 +376,27 @@ void SkeletonJsonReader::ReadAnimations(const json& root, SkeletonData& data) co
     const auto findSlot = [&](const std::string& n) { return data.FindSlot(n); };
     ForEachNamed(
         Member(body, "slots"), Key(at, "slots"), "slot", findSlot,
-        [&](int slot, const std::string& path, const std::string& property, const json& keys) {
+        [&](int slot, const std::string& path, const std::string& property, const JsonView& keys) {
           if (property == "color") {
             SlotColorTimeline timeline{
-                slot, ReadKeys<ColorKey>(keys, path,
-                                         [](const json& k, const std::string& p, ColorKey& key) {
-                                           if (Member(k, "color") == nullptr)
-                                             throw DataError{Key(p, "color"), "missing"};
-                                           key.value = ParseColor(k, p, "color", Color::White());
-                                           key.stepped = Stepped(k, p);
-                                         })};
+                slot, ReadKeys<ColorKey>(
+                          keys, path, [](const JsonView& k, const std::string& p, ColorKey& key) {
+                            if (!Member(k, "color")) throw DataError{Key(p, "color"), "missing"};
+                            key.value = ParseColor(k, p, "color", Color::White());
+                            key.stepped = Stepped(k, p);
+                          })};
             noteEnd(timeline.keys);
             anim.colorTimelines.push_back(std::move(timeline));
           } else if (property == "attachment") {
             SlotAttachmentTimeline timeline{
                 slot,
                 ReadKeys<AttachmentKey>(
-                    keys, path, [](const json& k, const std::string& p, AttachmentKey& key) {
-                      const json* name = Member(k, "name");
-                      if (name == nullptr) {
+                    keys, path, [](const JsonView& k, const std::string& p, AttachmentKey& key) {
+                      const std::optional<JsonView> name = Member(k, "name");
+                      if (!name) {
                         throw DataError{Key(p, "name"), "missing (null hides the attachment)"};
                       }
-                      if (!name->is_null()) key.name = Text(k, p, "name", true);
+                      if (!name->IsNull()) key.name = Text(k, p, "name", true);
                     })};
             noteEnd(timeline.keys);
             anim.attachmentTimelines.push_back(std::move(timeline));
@@ -402,8 +405,7 @@ void SkeletonJsonReader::ReadAnimations(const json& root, SkeletonData& data) co
           }
         });
 
-    anim.duration =
-        Member(body, "duration") != nullptr ? NonNegative(body, at, "duration") : lastKey;
+    anim.duration = Member(body, "duration") ? NonNegative(body, at, "duration") : lastKey;
     data.animations_.push_back(std::move(anim));
   }
 }

@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class JsonView;
 class Logger;
 class SkeletonData;
 
@@ -16,13 +17,15 @@ class SkeletonJsonReader {
  public:
   SkeletonJsonReader(std::string assetName, Logger& log) : name_(std::move(assetName)), log_(log) {}
 
+  // A tree and a view of the same JSON read alike.
   std::shared_ptr<const SkeletonData> Read(const nlohmann::json& root);
+  std::shared_ptr<const SkeletonData> ReadView(const JsonView& root);
 
  private:
-  void ReadBones(const nlohmann::json& root, SkeletonData& data) const;
-  void ReadSlots(const nlohmann::json& root, SkeletonData& data) const;
-  void ReadSkins(const nlohmann::json& root, SkeletonData& data) const;
-  void ReadAnimations(const nlohmann::json& root, SkeletonData& data) const;
+  void ReadBones(const JsonView& root, SkeletonData& data) const;
+  void ReadSlots(const JsonView& root, SkeletonData& data) const;
+  void ReadSkins(const JsonView& root, SkeletonData& data) const;
+  void ReadAnimations(const JsonView& root, SkeletonData& data) const;
 
   std::string name_;
   Logger& log_;

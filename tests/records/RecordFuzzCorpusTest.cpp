@@ -38,6 +38,20 @@ TEST(RecordFuzzCorpus, EveryStoredInputAndEveryShippedRecordReadsOrIsRefusedClea
   EXPECT_GT(files, 20);
 }
 
+// The skeletons and sprites the game builds and shows, through both ways of reading them.
+TEST(RecordFuzzCorpus, EveryBuiltCharacterAndSpriteReadsAlikeFromTextAndTree) {
+  int files = 0;
+  for (const char* folder : {"characters", "sprites"}) {
+    for (const auto& entry :
+         fs::recursive_directory_iterator(fs::path(SINGBACK_CONTENT_DIR) / folder)) {
+      if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+      EXPECT_EQ(Feed(Bytes(entry.path())), 0) << entry.path();
+      ++files;
+    }
+  }
+  EXPECT_GT(files, 100);
+}
+
 TEST(RecordFuzzCorpus, EveryTruncationOfARecordAndDeepNestingAreRefusedCleanly) {
   const std::string record =
       Bytes(fs::path(SINGBACK_SOURCE_DIR) / "content/ArrowSkinDatabase.json");

@@ -6,20 +6,26 @@
 //   no error behind;
 // - reading the same text again gives the same answer, and the skeleton reader the game keeps
 //   reads as a fresh one, logging an error naming the asset exactly when it refuses;
+// - skeletons and sprites read from the text (simdjson) are those read from the nlohmann tree,
+//   to the last bit of every number, or both are refused with the same error;
 // - what a read record holds is what the game relies on: four lanes per arrow skin list, bones
 //   whose parents come before them, slots on existing bones, numbers of remote values as read.
 // Anything else stops the process so the fuzzer keeps the input; the corpus test runs the same
 // entry in every build.
 #include <unistd.h>
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -30,6 +36,7 @@
 #include "charts/RecordReader.h"
 #include "core/Logger.h"
 #include "core/Time.h"
+#include "json/JsonDocument.h"
 #include "profile/AnimSkinDatabase.h"
 #include "profile/ArrowSkinDatabase.h"
 #include "profile/BotDatabase.h"
@@ -39,6 +46,7 @@
 #include "skeleton/BoneData.h"
 #include "skeleton/SkeletonData.h"
 #include "skeleton/SkeletonJsonReader.h"
+#include "skeleton/Skin.h"
 #include "skeleton/SlotData.h"
 
 namespace {
@@ -119,8 +127,110 @@ bool SkeletonHolds(const engine::SkeletonData& data) {
   return true;
 }
 
-void ReadSkeleton(const nlohmann::json& doc) {
+// Everything a reader made, numbers by their bits, for comparing two reads of one text.
+class Dump {
+ public:
+  Dump& operator<<(float f) {
+    out_ << std::bit_cast<std::uint32_t>(f) << ' ';
+    return *this;
+  }
+  Dump& operator<<(engine::Vec2 v) { return *this << v.x << v.y; }
+  Dump& operator<<(engine::Color c) { return *this << c.r << c.g << c.b << c.a; }
+  Dump& operator<<(const std::string& text) {
+    out_ << text.size() << ':' << text << ' ';
+    return *this;
+  }
+  Dump& operator<<(int n) {
+    out_ << n << ' ';
+    return *this;
+  }
+  std::string Text() const { return out_.str(); }
+
+ private:
+  std::ostringstream out_;
+};
+
+template <class Key>
+void DumpKeys(Dump& d, const std::vector<Key>& keys) {
+  d << static_cast<int>(keys.size());
+  for (const Key& key : keys) {
+    d << key.time;
+    if constexpr (requires { key.stepped; }) d << key.value << static_cast<int>(key.stepped);
+    if constexpr (requires { key.name; }) d << key.name;
+  }
+}
+
+std::string Describe(const engine::SkeletonData& data) {
+  Dump d;
+  for (const engine::BoneData& b : data.Bones()) {
+    d << b.name << b.parent << b.x << b.y << b.rotation << b.scaleX << b.scaleY;
+  }
+  for (const engine::SlotData& s : data.Slots()) {
+    d << s.name << s.bone << s.attachment << s.color << static_cast<int>(s.separator);
+  }
+  for (const engine::Skin& skin : data.Skins()) {
+    d << skin.name;
+    for (const engine::Skin::Attachments& slot : skin.bySlot) {
+      std::map<std::string, const engine::Attachment*> sorted;
+      for (const auto& [name, a] : slot) sorted[name] = &a;
+      for (const auto& [name, a] : sorted) {
+        d << name << static_cast<int>(a->type) << a->color << a->spritePath;
+        for (const engine::Vec2 v : a->vertices) d << v;
+        for (const engine::Vec2 v : a->uvs) d << v;
+        for (const std::uint16_t t : a->triangles) d << static_cast<int>(t);
+      }
+    }
+  }
+  for (const engine::Animation& anim : data.Animations()) {
+    d << anim.name << anim.duration;
+    for (const auto& t : anim.boneTimelines) {
+      d << t.bone << static_cast<int>(t.property);
+      DumpKeys(d, t.keys);
+    }
+    for (const auto& t : anim.colorTimelines) {
+      d << t.slot;
+      DumpKeys(d, t.keys);
+    }
+    for (const auto& t : anim.attachmentTimelines) {
+      d << t.slot;
+      DumpKeys(d, t.keys);
+    }
+  }
+  return d.Text();
+}
+
+std::string Describe(const engine::Sprite& sprite) {
+  Dump d;
+  d << sprite.name << static_cast<int>(sprite.source) << sprite.imagePath << sprite.nativeSize
+    << sprite.pivot << sprite.pixelsPerUnit;
+  for (const engine::VectorShape& s : sprite.shapes) {
+    d << static_cast<int>(s.kind) << s.fill << s.outline << s.outlineWidth << s.min << s.max
+      << s.cornerRadius << s.rotation;
+    for (const engine::Vec2 p : s.points) d << p;
+  }
+  return d.Text();
+}
+
+// The errors a read logged.
+std::string Errors(const engine::Logger& log) {
+  std::string errors;
+  for (const engine::LogLine& line : log.Captured()) {
+    if (line.level == engine::LogLevel::Error) errors += line.text + "\n";
+  }
+  return errors;
+}
+
+void ReadSkeleton(std::string_view text, const nlohmann::json& doc) {
   engine::Logger& log = QuietLog();
+  log.ClearCaptured();
+  // As the game reads a skeleton file: from its text.
+  const auto fromText = engine::SkeletonData::FromText(text, "fuzz-skeleton", log);
+  const std::string textErrors = Errors(log);
+  Require((fromText == nullptr) == !textErrors.empty());
+  if (doc.is_discarded()) {
+    Require(fromText == nullptr);
+    return;
+  }
   // One reader for every input, as the asset database keeps one per asset.
   static engine::SkeletonJsonReader kept("fuzz-skeleton", log);
   log.ClearCaptured();
@@ -128,29 +238,34 @@ void ReadSkeleton(const nlohmann::json& doc) {
   const bool refusalLogged =
       log.CountCapturedContaining(engine::LogLevel::Error, "fuzz-skeleton") > 0;
   Require((read == nullptr) == refusalLogged);
-  if (read != nullptr) Require(SkeletonHolds(*read));
+  Require(Errors(log) == textErrors);
+  if (read != nullptr) Require(SkeletonHolds(*read) && Describe(*read) == Describe(*fromText));
   engine::SkeletonJsonReader fresh("fuzz-skeleton", log);
   const auto again = fresh.Read(doc);
   Require((read == nullptr) == (again == nullptr));
-  if (read != nullptr) {
-    Require(read->Bones().size() == again->Bones().size() &&
-            read->Slots().size() == again->Slots().size() &&
-            read->Skins().size() == again->Skins().size() &&
-            read->Animations().size() == again->Animations().size());
-  }
+  if (read != nullptr) Require(Describe(*read) == Describe(*again));
 }
 
-void ReadSprite(const nlohmann::json& doc) {
+void ReadSprite(std::string_view text, const nlohmann::json& doc) {
   // No image files: a sprite of an image is refused, a vector one read.
   const engine::SpriteReader::ImageResolver noImages = [](const std::string&) {
     return std::optional<std::filesystem::path>();
   };
+  // As the asset database reads a sprite description: its text into a document it reuses.
+  static engine::JsonDocument document;
+  std::string textError;
+  std::optional<engine::Sprite> fromText;
+  const bool parsed = document.Parse(text);
+  Require(parsed == !doc.is_discarded());
+  if (!parsed) return;
+  fromText = engine::SpriteReader::FromView(document.Root(), "fuzz-sprite", noImages, textError);
   std::string error;
   std::string again;
   const auto first = engine::SpriteReader::FromJson(doc, "fuzz-sprite", noImages, error);
   const auto second = engine::SpriteReader::FromJson(doc, "fuzz-sprite", noImages, again);
   Require(first.has_value() == error.empty() && first.has_value() == second.has_value() &&
-          error == again);
+          error == again && error == textError && first.has_value() == fromText.has_value());
+  if (first) Require(Describe(*first) == Describe(*fromText));
 }
 
 // The remote values "server" is a file; a numbered one per process, so fuzzers side by side
@@ -185,10 +300,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   QuietLog().ClearCaptured();
   ReadRecords(text);
   const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-  if (!doc.is_discarded()) {
-    ReadSkeleton(doc);
-    ReadSprite(doc);
-  }
+  ReadSkeleton(text, doc);
+  ReadSprite(text, doc);
   ReadRemoteValues(text);
   return 0;
 }
