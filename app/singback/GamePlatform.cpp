@@ -16,7 +16,7 @@
 #include "scenes/GameScenes.h"
 #include "scenes/GameSystems.h"
 #include "sdl_audio/SdlAudioDevice.h"
-#include "sdl_runtime/SdlRuntime.h"
+#include "libraries/SdlRuntime.h"
 #include "sdl_video/AppState.h"
 #include "sdl_video/SkeletonRenderer.h"
 #include "services/RecordingAppStore.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/Logger.h"
-#include "sdl_runtime/SdlRuntime.h"
+#include "libraries/SdlRuntime.h"
 
 namespace engine {
 

@@ -1,6 +1,7 @@
 // Which libraries a headless run opens: a match opens none of SDL's (the window, sound and font
-// libraries and the fifty they bring), a screenshot opens them when it is taken. Read from the
-// dynamic loader's own account of the files it maps (glibc's LD_DEBUG).
+// libraries and the fifty they bring) nor libsndfile and its codecs (its clips are timed from
+// their headers); a screenshot opens SDL when it is taken. Read from the dynamic loader's own
+// account of the files it maps (glibc's LD_DEBUG).
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -25,13 +26,15 @@ std::string LoaderReport(const DataDir& data, const std::string& args) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-TEST(LoadedLibrariesRunTest, AHeadlessMatchOpensNoSdlLibraryAndAScreenshotOpensThem) {
+TEST(LoadedLibrariesRunTest, AHeadlessMatchOpensNeitherSdlNorTheDecoderAndAScreenshotOpensSdl) {
   const DataDir data("libraries");
   const std::string match = LoaderReport(data, "--song Tutorial --difficulty 0 --quit-after 20");
   ASSERT_NE(match.find("file=libsqlite3"), std::string::npos) << "the loader reports its files";
   EXPECT_EQ(match.find("libSDL2"), std::string::npos);
   EXPECT_EQ(match.find("libX11"), std::string::npos);
   EXPECT_EQ(match.find("libpulse"), std::string::npos);
+  EXPECT_EQ(match.find("libsndfile"), std::string::npos);
+  EXPECT_EQ(match.find("libvorbis"), std::string::npos);
 
   const std::string shot = data / "shot.png";
   const std::string picture =

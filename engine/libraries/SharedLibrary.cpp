@@ -1,4 +1,4 @@
-#include "sdl_runtime/SharedLibrary.h"
+#include "libraries/SharedLibrary.h"
 
 #include <dlfcn.h>
 

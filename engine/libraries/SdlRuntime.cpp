@@ -1,11 +1,11 @@
-#include "sdl_runtime/SdlRuntime.h"
+#include "libraries/SdlRuntime.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "core/Logger.h"
-#include "sdl_runtime/SharedLibrary.h"
+#include "libraries/SharedLibrary.h"
 
 namespace engine {
 

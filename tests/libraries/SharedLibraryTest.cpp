@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/Logger.h"
-#include "sdl_runtime/SdlRuntime.h"
-#include "sdl_runtime/SharedLibrary.h"
+#include "libraries/SdlRuntime.h"
+#include "libraries/SharedLibrary.h"
 
 namespace {
 

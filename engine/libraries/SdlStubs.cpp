@@ -6,7 +6,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include "sdl_runtime/SdlRuntime.h"
+#include "libraries/SdlRuntime.h"
 
 namespace {
 
