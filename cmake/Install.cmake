@@ -33,7 +33,9 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # The fonts travel inside the content root, so the linked libraries are every dependency but
-# SDL2 and SDL2_ttf, which the game opens at run time (engine/libraries) and shlibdeps can't see.
+# SDL2, SDL2_ttf and libsndfile, which the game opens at run time (engine/libraries) where
+# shlibdeps can't see them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-2.0-0 (>= 2.0.18), libsdl2-ttf-2.0-0 (>= 2.20.0)")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "libsdl2-2.0-0 (>= 2.0.18), libsdl2-ttf-2.0-0 (>= 2.20.0), libsndfile1 (>= 1.0.31)")
 include(CPack)
