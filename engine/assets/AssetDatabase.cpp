@@ -1,8 +1,10 @@
 #include "assets/AssetDatabase.h"
 
-#include <fstream>
-#include <iterator>
-#include <sstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <system_error>
 #include <utility>
 
@@ -73,20 +75,27 @@ std::optional<std::string> AssetDatabase::ReadFile(const std::filesystem::path& 
   // Fast JSON parsers read past the end of their text; the spare room lets them parse a text
   // asset where it lies instead of copying it.
   constexpr std::size_t kSpareBytes = 64;
-  std::ifstream in(file, std::ios::binary);
-  std::error_code error;
-  const auto size = std::filesystem::file_size(file, error);
-  std::string text;
-  if (in && !error) {
-    text.reserve(static_cast<std::size_t>(size) + kSpareBytes);
-    text.resize(static_cast<std::size_t>(size));
-    in.read(text.data(), static_cast<std::streamsize>(size));
-    text.resize(static_cast<std::size_t>(in.gcount()));
+  // One open, its size from the open file: a screen loads a hundred and more small assets, and
+  // each lookup of a path costs more than the read.
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  std::optional<std::string> text;
+  struct stat info {};
+  if (fd >= 0 && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+    const auto size = static_cast<std::size_t>(info.st_size);
+    text.emplace();
+    text->reserve(size + kSpareBytes);
+    text->resize(size);
+    std::size_t filled = 0;
+    while (filled < size) {
+      const ssize_t n = ::read(fd, text->data() + filled, size - filled);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      filled += static_cast<std::size_t>(n);
+    }
+    if (filled < size) text.reset();
   }
-  if (!in || error) {
-    log_.Error("Asset could not be read: \"" + path + "\"");
-    return std::nullopt;
-  }
+  if (fd >= 0) ::close(fd);
+  if (!text) log_.Error("Asset could not be read: \"" + path + "\"");
   return text;
 }
 

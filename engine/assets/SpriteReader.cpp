@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <string_view>
 #include <utility>
 
 #include <stb_image.h>
@@ -12,37 +13,44 @@
 namespace engine {
 namespace {
 
-// Reads the description's keys, remembering the first fault with its key path.
+// Reads the description's keys, remembering the first fault with its key path. A key's path is
+// `where` and `key` joined, put together only for a fault.
 class Fields {
  public:
   explicit Fields(std::string& error) : error_(error) {}
   bool Failed() const { return !error_.empty(); }
-  void Fail(const std::string& where, const std::string& what) {
-    if (error_.empty()) error_ = where + ": " + what;
+  void Fail(std::string_view where, std::string_view key, const std::string& what) {
+    if (error_.empty()) error_ = std::string(where).append(key).append(": ").append(what);
   }
 
-  Vec2 Pair(const JsonView& node, const std::string& where, Vec2 fallback) {
+  Vec2 Pair(const JsonView& node, std::string_view where, std::string_view key, Vec2 fallback) {
     if (node.IsNull()) return fallback;
-    if (!node.IsArray() || node.Size() != 2 || !node.At(0).IsNumber() || !node.At(1).IsNumber()) {
-      Fail(where, "expected [x, y]");
+    if (!node.IsArray() || node.Size() != 2) {
+      Fail(where, key, "expected [x, y]");
       return fallback;
     }
-    return {node.At(0).Float(), node.At(1).Float()};
+    const JsonView x = node.At(0);
+    const JsonView y = node.At(1);
+    if (!x.IsNumber() || !y.IsNumber()) {
+      Fail(where, key, "expected [x, y]");
+      return fallback;
+    }
+    return {x.Float(), y.Float()};
   }
-  float Number(const JsonView& node, const std::string& where, float fallback) {
+  float Number(const JsonView& node, std::string_view where, std::string_view key, float fallback) {
     if (node.IsNull()) return fallback;
     if (!node.IsNumber()) {
-      Fail(where, "expected a number");
+      Fail(where, key, "expected a number");
       return fallback;
     }
     return node.Float();
   }
-  Color Colour(const JsonView& node, const std::string& where, Color fallback) {
+  Color Colour(const JsonView& node, std::string_view where, std::string_view key, Color fallback) {
     if (node.IsNull()) return fallback;
     if (node.IsString()) {
       if (auto c = SpriteReader::ParseColor(node.String())) return *c;
     }
-    Fail(where, "expected a colour \"#rrggbb\" or \"#rrggbbaa\"");
+    Fail(where, key, "expected a colour \"#rrggbb\" or \"#rrggbbaa\"");
     return fallback;
   }
 
@@ -50,10 +58,7 @@ class Fields {
   std::string& error_;
 };
 
-// The member `key`, null when absent.
-JsonView At(const JsonView& object, const char* key) {
-  return object.Find(key).value_or(JsonView());
-}
+constexpr std::string_view kTop;  // the path of the description's own keys
 
 std::optional<VectorShape::Kind> KindNamed(const std::string& name) {
   static constexpr std::array<std::pair<const char*, VectorShape::Kind>, 5> kKinds{{
@@ -72,36 +77,40 @@ std::optional<VectorShape::Kind> KindNamed(const std::string& name) {
 VectorShape ReadShape(const JsonView& node, const std::string& where, Fields& f) {
   VectorShape shape;
   if (!node.IsObject()) {
-    f.Fail(where, "expected an object");
+    f.Fail(where, "", "expected an object");
     return shape;
   }
-  const JsonView kind = At(node, "kind");
-  auto k = kind.IsString() ? KindNamed(kind.String()) : std::nullopt;
+  enum { kKind, kFill, kOutline, kOutlineWidth, kRadius, kRotation, kPoints, kMin, kMax, kKeys };
+  static constexpr std::array<std::string_view, kKeys> kNames{
+      "kind", "fill", "outline", "outlineWidth", "radius", "rotation", "points", "min", "max"};
+  std::array<JsonView, kKeys> at;
+  node.FindEach(kNames, at);
+  auto k = at[kKind].IsString() ? KindNamed(at[kKind].String()) : std::nullopt;
   if (!k) {
-    f.Fail(where + ".kind", "expected rectangle, roundedRectangle, circle, polygon or arrow");
+    f.Fail(where, ".kind", "expected rectangle, roundedRectangle, circle, polygon or arrow");
     return shape;
   }
   shape.kind = *k;
-  shape.fill = f.Colour(At(node, "fill"), where + ".fill", Color::White());
-  shape.outline = f.Colour(At(node, "outline"), where + ".outline", Color::Clear());
-  shape.outlineWidth = f.Number(At(node, "outlineWidth"), where + ".outlineWidth", 0.0f);
-  shape.cornerRadius = f.Number(At(node, "radius"), where + ".radius", 0.0f);
-  shape.rotation = f.Number(At(node, "rotation"), where + ".rotation", 0.0f);
+  shape.fill = f.Colour(at[kFill], where, ".fill", Color::White());
+  shape.outline = f.Colour(at[kOutline], where, ".outline", Color::Clear());
+  shape.outlineWidth = f.Number(at[kOutlineWidth], where, ".outlineWidth", 0.0f);
+  shape.cornerRadius = f.Number(at[kRadius], where, ".radius", 0.0f);
+  shape.rotation = f.Number(at[kRotation], where, ".rotation", 0.0f);
   if (shape.kind == VectorShape::Kind::Polygon) {
-    const std::vector<JsonView> points = At(node, "points").Elements();
-    if (!At(node, "points").IsArray() || points.size() < 3) {
-      f.Fail(where + ".points", "a polygon needs at least three points");
+    const std::vector<JsonView> points = at[kPoints].Elements();
+    if (!at[kPoints].IsArray() || points.size() < 3) {
+      f.Fail(where, ".points", "a polygon needs at least three points");
       return shape;
     }
     for (std::size_t i = 0; i < points.size(); ++i) {
-      shape.points.push_back(f.Pair(points[i], where + ".points[" + std::to_string(i) + "]", {}));
+      shape.points.push_back(f.Pair(points[i], where, ".points[" + std::to_string(i) + "]", {}));
     }
     return shape;
   }
-  shape.min = f.Pair(At(node, "min"), where + ".min", {});
-  shape.max = f.Pair(At(node, "max"), where + ".max", {});
+  shape.min = f.Pair(at[kMin], where, ".min", {});
+  shape.max = f.Pair(at[kMax], where, ".max", {});
   if (!(shape.max.x > shape.min.x && shape.max.y > shape.min.y)) {
-    f.Fail(where, "\"max\" must lie above and right of \"min\"");
+    f.Fail(where, "", "\"max\" must lie above and right of \"min\"");
   }
   return shape;
 }
@@ -153,18 +162,23 @@ std::optional<Sprite> SpriteReader::FromView(const JsonView& doc, const std::str
   error.clear();
   Fields f(error);
   if (!doc.IsObject()) {
-    f.Fail("(top)", "expected an object");
+    f.Fail(kTop, "(top)", "expected an object");
     return std::nullopt;
   }
+  enum { kPivot, kPixelsPerUnit, kImage, kSize, kShapes, kKeys };
+  static constexpr std::array<std::string_view, kKeys> kNames{"pivot", "pixelsPerUnit", "image",
+                                                              "size", "shapes"};
+  std::array<JsonView, kKeys> at;
+  doc.FindEach(kNames, at);
   Sprite sprite;
   sprite.name = name;
-  sprite.pivot = f.Pair(At(doc, "pivot"), "pivot", sprite.pivot);
-  sprite.pixelsPerUnit = f.Number(At(doc, "pixelsPerUnit"), "pixelsPerUnit", sprite.pixelsPerUnit);
-  if (!(sprite.pixelsPerUnit > 0.0f)) f.Fail("pixelsPerUnit", "must be above 0");
+  sprite.pivot = f.Pair(at[kPivot], kTop, "pivot", sprite.pivot);
+  sprite.pixelsPerUnit = f.Number(at[kPixelsPerUnit], kTop, "pixelsPerUnit", sprite.pixelsPerUnit);
+  if (!(sprite.pixelsPerUnit > 0.0f)) f.Fail(kTop, "pixelsPerUnit", "must be above 0");
 
-  if (const JsonView image = At(doc, "image"); !image.IsNull()) {
+  if (const JsonView image = at[kImage]; !image.IsNull()) {
     if (!image.IsString()) {
-      f.Fail("image", "expected an asset path");
+      f.Fail(kTop, "image", "expected an asset path");
       return std::nullopt;
     }
     sprite.source = Sprite::Source::ImageFile;
@@ -172,7 +186,7 @@ std::optional<Sprite> SpriteReader::FromView(const JsonView& doc, const std::str
     auto file = resolveImage(sprite.imagePath);
     auto size = file ? ImageSize(*file) : std::nullopt;
     if (!size) {
-      f.Fail("image", "\"" + sprite.imagePath + "\" is not a readable image");
+      f.Fail(kTop, "image", "\"" + sprite.imagePath + "\" is not a readable image");
       return std::nullopt;
     }
     sprite.nativeSize = *size;
@@ -180,15 +194,15 @@ std::optional<Sprite> SpriteReader::FromView(const JsonView& doc, const std::str
   }
 
   sprite.source = Sprite::Source::Vector;
-  sprite.nativeSize = f.Pair(At(doc, "size"), "size", {});
+  sprite.nativeSize = f.Pair(at[kSize], kTop, "size", {});
   if (!(sprite.nativeSize.x > 0.0f && sprite.nativeSize.y > 0.0f)) {
-    f.Fail("size", "a vector sprite needs a size above 0 by 0");
+    f.Fail(kTop, "size", "a vector sprite needs a size above 0 by 0");
   }
-  const JsonView shapes = At(doc, "shapes");
-  if (!shapes.IsArray()) {
-    f.Fail("shapes", "expected a list of shapes");
+  if (!at[kShapes].IsArray()) {
+    f.Fail(kTop, "shapes", "expected a list of shapes");
   } else {
-    const std::vector<JsonView> list = shapes.Elements();
+    const std::vector<JsonView> list = at[kShapes].Elements();
+    sprite.shapes.reserve(list.size());
     for (std::size_t i = 0; i < list.size(); ++i) {
       sprite.shapes.push_back(ReadShape(list[i], "shapes[" + std::to_string(i) + "]", f));
     }

@@ -111,6 +111,22 @@ std::optional<JsonView> JsonView::Find(std::string_view key) const {
   return found;
 }
 
+void JsonView::FindEach(std::span<const std::string_view> keys, std::span<JsonView> values) const {
+  std::fill(values.begin(), values.end(), JsonView());
+  if (!IsObject()) return;
+  if (!simd_) {
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+      if (const auto it = tree_->find(keys[i]); it != tree_->end()) values[i] = JsonView(*it);
+    }
+    return;
+  }
+  for (const simdjson::dom::key_value_pair member : ObjectOf(element_)) {
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+      if (member.key == keys[i]) values[i] = JsonView(member.value);  // the last one counts
+    }
+  }
+}
+
 std::vector<std::pair<std::string, JsonView>> JsonView::Members() const {
   std::vector<std::pair<std::string, JsonView>> members;
   if (!IsObject()) return members;

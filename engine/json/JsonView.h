@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -43,6 +44,9 @@ class JsonView {
 
   // Object members: the value of `key`, or nothing when absent; all, in key order.
   std::optional<JsonView> Find(std::string_view key) const;
+  // The values of several keys in one pass over the object: values[i] for keys[i], a null
+  // where the key is absent (or the value is null).
+  void FindEach(std::span<const std::string_view> keys, std::span<JsonView> values) const;
   std::vector<std::pair<std::string, JsonView>> Members() const;
 
  private:

@@ -3,9 +3,11 @@
 // object's repeated key giving its last value, members in key order.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -84,6 +86,19 @@ TEST(JsonViewTest, ARepeatedKeyGivesItsLastValueAndMembersComeInKeyOrder) {
   EXPECT_EQ(members[2].second.Float(), 3.0f);
   EXPECT_EQ(document.Root().Find("zeta")->Float(), 3.0f);
   EXPECT_TRUE(document.Root().Find("mid")->Find("k")->IsArray());
+
+  // Several keys in one pass answer as Find does, from the text and from the tree.
+  const nlohmann::json tree = nlohmann::json::parse(text);
+  for (const engine::JsonView root : {document.Root(), engine::JsonView(tree)}) {
+    const std::array<std::string_view, 4> keys{"zeta", "absent", "alpha", "mid"};
+    std::array<engine::JsonView, 4> values;
+    values[1] = root;  // overwritten: an absent key reads as null
+    root.FindEach(keys, values);
+    EXPECT_EQ(values[0].Float(), 3.0f);
+    EXPECT_TRUE(values[1].IsNull());
+    EXPECT_EQ(values[2].Float(), 2.0f);
+    EXPECT_TRUE(values[3].Find("k")->IsArray());
+  }
 }
 
 TEST(JsonViewTest, TextsOnlyTheTreesParserTakesAreTakenWithItsValues) {
