@@ -73,6 +73,12 @@ int SDL_FillRect(SDL_Surface* dst, const SDL_Rect* rect, Uint32 color) {
 void SDL_FreeSurface(SDL_Surface* surface) {
   return Sdl<&SDL_FreeSurface>("SDL_FreeSurface")(surface);
 }
+SDL_GLContext SDL_GL_GetCurrentContext(void) {
+  return Sdl<&SDL_GL_GetCurrentContext>("SDL_GL_GetCurrentContext")();
+}
+void* SDL_GL_GetProcAddress(const char* proc) {
+  return Sdl<&SDL_GL_GetProcAddress>("SDL_GL_GetProcAddress")(proc);
+}
 void SDL_GameControllerClose(SDL_GameController* gamecontroller) {
   return Sdl<&SDL_GameControllerClose>("SDL_GameControllerClose")(gamecontroller);
 }
@@ -95,6 +101,9 @@ int SDL_GetCurrentDisplayMode(int displayIndex, SDL_DisplayMode* mode) {
 }
 const char* SDL_GetError() {
   return Sdl<&SDL_GetError>("SDL_GetError")();
+}
+const char* SDL_GetHint(const char* name) {
+  return Sdl<&SDL_GetHint>("SDL_GetHint")(name);
 }
 SDL_Keycode SDL_GetKeyFromName(const char* name) {
   return Sdl<&SDL_GetKeyFromName>("SDL_GetKeyFromName")(name);
