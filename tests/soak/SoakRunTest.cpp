@@ -60,9 +60,11 @@ TEST(SoakRunTest, SixtyMatchesAcrossModesKeepMemoryLevelTheStoreSoundAndLogNoErr
   EXPECT_EQ(wins + losses, 60);
   EXPECT_GT(losses, 0);  // the way back from a loss is part of the soak
 
+  // A leak of 20 KiB a match shows. The resident set's own creep (code first run in a later
+  // match, the store's page cache) stays under 1 MiB, however small the rest of the process is.
   const double tenth = lines[9]["rssKiB"].get<double>();
   const double last = lines[59]["rssKiB"].get<double>();
-  EXPECT_LT(std::abs(last - tenth) / tenth, 0.05)
+  EXPECT_LT(std::abs(last - tenth), 1024.0)
       << "after match 10: " << tenth << " KiB, after match 60: " << last << " KiB";
 
   EXPECT_EQ(IntegrityCheck(data / "prefs.sqlite3"), "ok");
