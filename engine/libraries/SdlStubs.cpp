@@ -6,21 +6,19 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include "libraries/RuntimeFunction.h"
 #include "libraries/SdlRuntime.h"
 
 namespace {
 
-// The library's function that the forwarding function `Stub` stands for, looked up once.
 template <auto Stub>
 auto Sdl(const char* name) {
-  static const auto real = reinterpret_cast<decltype(Stub)>(engine::SdlRuntime::SdlFunction(name));
-  return real;
+  return engine::RuntimeFunction<Stub, &engine::SdlRuntime::SdlFunction>(name);
 }
 
 template <auto Stub>
 auto Ttf(const char* name) {
-  static const auto real = reinterpret_cast<decltype(Stub)>(engine::SdlRuntime::TtfFunction(name));
-  return real;
+  return engine::RuntimeFunction<Stub, &engine::SdlRuntime::TtfFunction>(name);
 }
 
 }  // namespace

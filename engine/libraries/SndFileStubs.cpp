@@ -8,16 +8,15 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "libraries/RuntimeFunction.h"
 #include "libraries/SndFileRuntime.h"
 
 namespace {
 
-// The library's function that the forwarding function `Stub` stands for, looked up once;
 // nullptr when the library is missing.
 template <auto Stub>
 auto Optional(const char* name) {
-  static const auto real = reinterpret_cast<decltype(Stub)>(engine::SndFileRuntime::Function(name));
-  return real;
+  return engine::RuntimeFunction<Stub, &engine::SndFileRuntime::Function>(name);
 }
 
 // As Optional, for functions that are only called with a file the library opened.
