@@ -6,6 +6,7 @@
 #include <sndfile.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -91,7 +92,8 @@ Bytes ReadAll(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   const std::vector<char> chars((std::istreambuf_iterator<char>(in)), {});
   Bytes bytes(chars.size());
-  std::memcpy(bytes.data(), chars.data(), chars.size());
+  std::transform(chars.begin(), chars.end(), bytes.begin(),
+                 [](char c) { return static_cast<std::byte>(c); });
   return bytes;
 }
 
