@@ -25,8 +25,11 @@ void* Required(SharedLibrary& library, const char* name) {
   std::string error;
   void* address = library.Symbol(name, error);
   if (address == nullptr) {
-    std::fprintf(stderr, "Singback cannot call %s: %s\n", name, error.c_str());
-    std::abort();
+    std::fprintf(stderr,
+                 "Singback cannot call %s (%s); it needs SDL2 2.0.18 and SDL2_ttf 2.20 or later\n",
+                 name, error.c_str());
+    // An older library than the game was built for: a plain stop with the reason, not a crash.
+    std::_Exit(1);
   }
   return address;
 }

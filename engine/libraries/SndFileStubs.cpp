@@ -24,9 +24,10 @@ template <auto Stub>
 auto Required(const char* name) {
   const auto real = Optional<Stub>(name);
   if (real == nullptr) {
-    std::fprintf(stderr, "Singback cannot call %s: %s\n", name,
-                 engine::SndFileRuntime::Failure().c_str());
-    std::abort();
+    std::fprintf(stderr, "Singback cannot call %s (%s); it needs libsndfile 1.0.31 or later\n",
+                 name, engine::SndFileRuntime::Failure().c_str());
+    // An older library than the game was built for: a plain stop with the reason, not a crash.
+    std::_Exit(1);
   }
   return real;
 }
