@@ -263,6 +263,12 @@ bool MatchRepeat::Step(double now) {
   if (now - since_ > kGiveUpSeconds) {
     failure_ = "the way to the next match stopped: no button \"" +
                (name.empty() ? std::string("to choose a song") : name) + "\" to press";
+    // --song opens a match without buying its song; the list only plays what the player owns.
+    if (const game::UISongItemControll* item = FreeItem(chosenSong_);
+        item != nullptr && name == Row("playBtn", chosenSong_) && item->playBtn != nullptr &&
+        !item->playBtn->ActiveInHierarchy()) {
+      failure_ += " (the song is not bought: its row in the free list offers no play button)";
+    }
     return false;
   }
   return true;

@@ -2,7 +2,9 @@
 // through the game's own screens, one result line each, the same lines for the same seed.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <future>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -106,6 +108,20 @@ TEST(RepeatRunTest, RotationPlaysEveryModeAtEveryDifficultyAndMoreThanOneSongOfE
     for (const auto& [m, song] : songs) count += m == mode;
     EXPECT_GE(count, 2) << mode;
   }
+}
+
+// --song plays a song still for sale; after its win the list has no play button for it, and the
+// run stops saying why rather than naming a missing button only.
+TEST(RepeatRunTest, ASongNotBoughtEndsTheRepeatAfterItsFirstMatchWithTheReason) {
+  const DataDir data("repeat-not-bought");
+  const std::string errors = data.Path() + "/errors.txt";
+  const GameRun run =
+      GameRun::Of(Game("--song GlassCanyon --difficulty 0 --repeat 2", data), errors);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(Lines(run.out).size(), 1u);
+  std::ifstream in(errors);
+  const std::string log{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  EXPECT_NE(log.find("the song is not bought"), std::string::npos) << log;
 }
 
 // --repeat needs a headless run of a song that no script steers; --rotate needs --repeat.
