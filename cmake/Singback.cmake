@@ -46,6 +46,15 @@ function(singback_test name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE SINGBACK_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                                              SINGBACK_CONTENT_DIR="${SINGBACK_CONTENT_DIR}")
+  if(SINGBACK_SANITIZE)
+    # libsndfile leaves libvorbis's header state behind when it refuses some damaged Ogg files
+    # (the audio header tests compare with its verdict on such files): the library's leak, not
+    # ours, so that one is not reported.
+    set(suppressions ${CMAKE_CURRENT_BINARY_DIR}/${name}_leak_suppressions.cpp)
+    file(WRITE ${suppressions}
+         "extern \"C\" const char* __lsan_default_suppressions() { return \"leak:vorbis_info_init\\n\"; }\n")
+    target_sources(${name} PRIVATE ${suppressions})
+  endif()
   if(ARG_NO_LEAK_CHECK AND SINGBACK_SANITIZE)
     set(options ${CMAKE_CURRENT_BINARY_DIR}/${name}_sanitizer_options.cpp)
     file(WRITE ${options}
