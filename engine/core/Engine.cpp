@@ -245,8 +245,7 @@ void Engine::DeliverDestroy(GameObject& object) {
 
 void Engine::Forget(Component& component) {
   if (component.slot_ < components_.size() && components_[component.slot_] == &component) {
-    updates_.Leave(component);
-    ticks_.Leave(component);
+    SetRuns(component, false);
     components_[component.slot_] = nullptr;
   }
   std::replace(pendingStarts_.begin(), pendingStarts_.end(), &component,

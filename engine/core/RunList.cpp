@@ -45,9 +45,4 @@ void RunList::Leave(Component& component) {
   ++changes_;
 }
 
-bool RunList::Contains(const Component& component) const {
-  const std::size_t at = LowerBound(SlotOf(component));
-  return at < members_.size() && members_[at] == &component;
-}
-
 }  // namespace engine

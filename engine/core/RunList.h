@@ -18,8 +18,6 @@ class RunList {
   // Both are no-ops when the component already is / is not a member.
   void Join(Component& component);
   void Leave(Component& component);
-  bool Contains(const Component& component) const;
-  std::size_t Size() const { return members_.size(); }
 
   // Calls `call(component)` for each member in creation order, members created at or after
   // `slotLimit` (during the walk) left for the next one.

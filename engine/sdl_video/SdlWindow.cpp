@@ -69,10 +69,12 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(Engine& engine, const WindowSettings&
         SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     if (renderer == nullptr) {
       log.Warning(std::string("No accelerated renderer, drawing in software: ") + SDL_GetError());
-    } else if (const std::string gl = GlRasteriser::NameOf(*renderer);
-               !chosen && GlRasteriser::RunsOnProcessor(gl)) {
-      log.Info("OpenGL here is drawn by the processor (" + gl + "): drawing in software instead");
-      renderer.reset();
+    } else if (!chosen) {
+      const std::string gl = GlRasteriser::NameOf(*renderer);
+      if (GlRasteriser::RunsOnProcessor(gl)) {
+        log.Info("OpenGL here is drawn by the processor (" + gl + "): drawing in software instead");
+        renderer.reset();
+      }
     }
   } else {
     log.Info("No graphics device: drawing in software");
