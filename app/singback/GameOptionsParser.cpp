@@ -90,8 +90,8 @@ std::optional<int> ParseGameOptions(int argc, const char* const* argv, LaunchOpt
                "difficulty and the next open song of that mode's list, by way of the home screen")
       ->needs(repeatOption);
   app.add_flag("--report-memory", options.reportMemory,
-               "Add the process's resident memory and its peak in KiB (rssKiB, peakRssKiB) to each "
-               "result line");
+               "Add the process's resident memory, its peak and the heap in use in KiB (rssKiB, "
+               "peakRssKiB, heapKiB) to each result line");
   app.add_option("--record-input", options.recordInputFile,
                  "Write every key, touch and typed text of this session to FILE as a script")
       ->type_name("FILE");

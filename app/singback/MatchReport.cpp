@@ -201,7 +201,8 @@ std::string MatchReport::Json(int coins, std::size_t events, std::optional<Memor
          ",\"opponentNotes\":" + std::to_string(opponentNotes_) + ",\"outcome\":\"" + outcome +
          "\",\"coins\":" + std::to_string(coins) + ",\"events\":" + std::to_string(events) +
          (memory ? ",\"rssKiB\":" + std::to_string(memory->residentKiB) +
-                       ",\"peakRssKiB\":" + std::to_string(memory->peakKiB)
+                       ",\"peakRssKiB\":" + std::to_string(memory->peakKiB) +
+                       ",\"heapKiB\":" + std::to_string(memory->heapKiB)
                  : std::string()) +
          "}";
 }

@@ -35,10 +35,12 @@ class MatchReport {
   Status Check(double realSeconds);
   // The result line (without a newline) with the player's coin balance and the number of script
   // events run. Before the match is over its outcome is "none", with the figures so far.
-  // Resident memory, when given, is added as "rssKiB" (now) and "peakRssKiB" (the most so far).
+  // Memory, when given, is added as "rssKiB" (resident now), "peakRssKiB" (the most so far) and
+  // "heapKiB" (the heap in use now).
   struct Memory {
     long residentKiB = 0;
     long peakKiB = 0;
+    long heapKiB = 0;
   };
   std::string Json(int coins, std::size_t events, std::optional<Memory> memory = {}) const;
   const std::string& Failure() const { return failure_; }

@@ -1,5 +1,7 @@
 #include "ResidentMemory.h"
 
+#include <malloc.h>
+
 #include <fstream>
 #include <string>
 
@@ -17,6 +19,15 @@ std::optional<long> ResidentMemory::Field(const char* name) {
     status.ignore(1 << 16, '\n');
   }
   return std::nullopt;
+}
+
+std::optional<long> ResidentMemory::HeapKiB() {
+#if defined(__GLIBC__)
+  const struct mallinfo2 heap = mallinfo2();
+  return static_cast<long>((heap.uordblks + heap.hblkhd) / 1024);
+#else
+  return std::nullopt;
+#endif
 }
 
 }  // namespace singback

@@ -135,7 +135,8 @@ void RunSession::PrintResult() const {
   std::optional<MatchReport::Memory> memory;
   if (reportMemory_) {
     memory = MatchReport::Memory{ResidentMemory::KiB().value_or(0),
-                                 ResidentMemory::PeakKiB().value_or(0)};
+                                 ResidentMemory::PeakKiB().value_or(0),
+                                 ResidentMemory::HeapKiB().value_or(0)};
   }
   std::printf("%s\n", report_->Json(Coins(), events, memory).c_str());
   std::fflush(stdout);

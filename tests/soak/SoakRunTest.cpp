@@ -1,13 +1,15 @@
 // Sixty matches in one headless process, across modes, difficulties and songs, each reached
 // from the last through the game's screens: memory stays level, the store stays sound and
-// nothing is logged as an error. Memory is the resident set after match 10 and after match 60;
-// it holds no song tracks headless, so it should not depend on the songs in play then.
+// nothing is logged as an error. Memory is the heap in use after each match and the resident set
+// after match 10 and after match 60; headless the process holds no song tracks, so neither
+// depends on the songs in play then.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
 #include "GameRun.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -60,11 +62,22 @@ TEST(SoakRunTest, SixtyMatchesAcrossModesKeepMemoryLevelTheStoreSoundAndLogNoErr
   EXPECT_EQ(wins + losses, 60);
   EXPECT_GT(losses, 0);  // the way back from a loss is part of the soak
 
-  // A leak of 20 KiB a match shows. The resident set's own creep (code first run in a later
-  // match, the store's page cache) stays under 1 MiB, however small the rest of the process is.
+  // A leak grows the heap every match; a screen shown for the first time (the PvP win panel
+  // reads its two characters the first time the player wins one) adds its share once. So the
+  // typical growth over one round of the three modes is what must be level: the median of those
+  // rounds, each spanning a match of every mode, shrugs off the few a first showing falls in.
+  // 2 KiB a match in any mode shows. The resident set, which also moves with how the allocator's
+  // free pages lie, only has to stay within a few MiB.
+  std::vector<double> rounds;
+  for (std::size_t i = 9; i + 3 < lines.size(); ++i) {
+    rounds.push_back(lines[i + 3]["heapKiB"].get<double>() - lines[i]["heapKiB"].get<double>());
+  }
+  std::nth_element(rounds.begin(), rounds.begin() + rounds.size() / 2, rounds.end());
+  const double medianRound = rounds[rounds.size() / 2];
+  EXPECT_LT(medianRound, 6.0) << "the heap grows " << medianRound << " KiB every three matches";
   const double tenth = lines[9]["rssKiB"].get<double>();
   const double last = lines[59]["rssKiB"].get<double>();
-  EXPECT_LT(std::abs(last - tenth), 1024.0)
+  EXPECT_LT(std::abs(last - tenth), 4096.0)
       << "after match 10: " << tenth << " KiB, after match 60: " << last << " KiB";
 
   EXPECT_EQ(IntegrityCheck(data / "prefs.sqlite3"), "ok");
