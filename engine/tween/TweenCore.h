@@ -39,6 +39,15 @@ class TweenCore {
   // Tweens nested in this one (sequences), freed together with it.
   virtual std::size_t ChildCount() const { return 0; }
   virtual TweenCore* Child(std::size_t /*index*/) const { return nullptr; }
+  // Tweens of a kind other than 0 are kept by the registry once freed and taken again for the
+  // next tween of that kind, so playing notes' popups and bars allocates nothing. A kept tween
+  // first drops everything it holds (callbacks, target), as a freed one would.
+  virtual int SpareKind() const { return 0; }
+  virtual void DropHeld() {
+    target = TweenTarget{};
+    onUpdate = nullptr;
+    onComplete = nullptr;
+  }
 
   std::uint64_t id = 0;
   std::uint64_t parent = 0;  // the sequence holding this one, 0 when it runs on its own

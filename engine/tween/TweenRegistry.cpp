@@ -24,6 +24,13 @@ TweenCore& TweenRegistry::Add(std::unique_ptr<TweenCore> core) {
   return ref;
 }
 
+std::unique_ptr<TweenCore> TweenRegistry::TakeSpare(int kind) {
+  if (kind <= 0 || kind >= kSpareKinds || spares_[kind].empty()) return nullptr;
+  std::unique_ptr<TweenCore> spare = std::move(spares_[kind].back());
+  spares_[kind].pop_back();
+  return spare;
+}
+
 TweenCore* TweenRegistry::Find(std::uint64_t id) const {
   const std::uint32_t slot = SlotOf(id);
   if (id == 0 || slot >= slots_.size() || generations_[slot] != (id >> 32)) return nullptr;
@@ -63,7 +70,13 @@ void TweenRegistry::Free(std::uint32_t slot) {
   TweenCore* t = slots_[slot].get();
   if (t == nullptr) return;
   for (std::size_t i = 0; i < t->ChildCount(); ++i) Free(SlotOf(t->Child(i)->id));
-  slots_[slot].reset();
+  const int kind = t->SpareKind();
+  if (kind > 0 && kind < kSpareKinds && spares_[kind].size() < kMaxSpares) {
+    t->DropHeld();
+    spares_[kind].push_back(std::move(slots_[slot]));
+  } else {
+    slots_[slot].reset();
+  }
   ++generations_[slot];
   freeSlots_.push_back(slot);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -26,6 +27,8 @@ class TweenRegistry {
   TweenRegistry& operator=(const TweenRegistry&) = delete;
 
   TweenCore& Add(std::unique_ptr<TweenCore> core);
+  // A freed tween of this kind to build the next one in (see TweenCore::SpareKind), or nothing.
+  std::unique_ptr<TweenCore> TakeSpare(int kind);
   // The live tween with this id; nullptr once it has ended or been killed.
   TweenCore* Find(std::uint64_t id) const;
   void Update(std::int64_t frame, float gameDelta, float realDelta);
@@ -50,6 +53,10 @@ class TweenRegistry {
   std::vector<std::uint32_t> generations_;
   std::vector<std::uint32_t> freeSlots_;
   std::vector<std::uint32_t> running_;  // top-level tweens, creation order
+  // Freed tweens by kind, up to kMaxSpares each: enough for the busiest moments of a match.
+  static constexpr int kSpareKinds = 4;
+  static constexpr std::size_t kMaxSpares = 128;
+  std::array<std::vector<std::unique_ptr<TweenCore>>, kSpareKinds> spares_;
 };
 
 }  // namespace engine

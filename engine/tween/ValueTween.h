@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <type_traits>
 #include <utility>
 
 #include "core/Math.h"
@@ -15,6 +17,31 @@ class ValueTween final : public TweenCore {
  public:
   ValueTween(std::function<T()> getter, std::function<void(T)> setter, T end)
       : getter_(std::move(getter)), setter_(std::move(setter)), end_(end) {}
+
+  // A new tween in the storage of a spare of the same kind, or freshly allocated without one.
+  // Made anew in place, every field starts as a new tween's would.
+  static std::unique_ptr<TweenCore> Make(std::unique_ptr<TweenCore> spare,
+                                         std::function<T()> getter, std::function<void(T)> setter,
+                                         T end) {
+    if (spare == nullptr || spare->SpareKind() != Kind()) {
+      return std::make_unique<ValueTween>(std::move(getter), std::move(setter), end);
+    }
+    auto* storage = static_cast<ValueTween*>(spare.release());
+    std::destroy_at(storage);
+    return std::unique_ptr<TweenCore>(
+        std::construct_at(storage, std::move(getter), std::move(setter), end));
+  }
+  static constexpr int Kind() {
+    if constexpr (std::is_same_v<T, float>) return 1;
+    if constexpr (std::is_same_v<T, Vec3>) return 2;
+    return 3;
+  }
+  int SpareKind() const override { return Kind(); }
+  void DropHeld() override {
+    TweenCore::DropHeld();
+    getter_ = nullptr;
+    setter_ = nullptr;
+  }
 
  protected:
   void Capture() override {

@@ -1,6 +1,8 @@
 // Single tweens: timing, delay, loops, kill, time kinds, target lifetime and callbacks.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "TweenFixture.h"
 #include "core/GameObject.h"
 
@@ -246,4 +248,35 @@ TEST_F(TweenTest, PausedTweenHoldsItsPlace) {
   t.Play();
   Frames(8);
   EXPECT_EQ(p.completes, 1);
+}
+
+// Ended tweens are kept to build later ones in: what the old one held must be let go, and the
+// new one must start as any new tween does, whatever the old one was set to.
+TEST_F(TweenTest, AnEndedTweenLetsGoOfWhatItHeldAndTheNextOneStartsFresh) {
+  auto held = std::make_shared<float>(0.0f);
+  const std::weak_ptr<float> watch = held;
+  Tween old = tweens.To([held] { return *held; }, [held](float v) { *held = v; }, 3.0f, 0.2f)
+                  .SetEase(Ease::Linear)
+                  .SetDelay(0.1f)
+                  .SetLoops(2, LoopType::Yoyo)
+                  .SetRelative()
+                  .SetUpdate(true)
+                  .OnComplete([held] { *held += 100.0f; });
+  held.reset();
+  Frames(6);
+  EXPECT_FALSE(old.IsActive());
+  EXPECT_TRUE(watch.expired()) << "an ended tween still holds its callbacks";
+
+  float v = 0.0f;
+  Tween next = tweens.To([&] { return v; }, [&](float x) { v = x; }, 1.0f, 1.0f);
+  old.Kill();  // the old handle reaches nothing, though the new tween may sit where it was
+  engine.SetTimeScale(0.0f);
+  Frames(2);
+  EXPECT_FLOAT_EQ(v, 0.0f) << "the new tween took the old one's real time";
+  engine.SetTimeScale(1.0f);
+  Frames(5);
+  EXPECT_NEAR(v, 0.75f, 1e-4f);  // no delay, not relative, OutQuad
+  Frames(5);
+  EXPECT_FLOAT_EQ(v, 1.0f);
+  EXPECT_FALSE(next.IsActive());
 }
