@@ -87,13 +87,16 @@ void MeshSpans::Build(const GeometryBatch& mesh, std::size_t firstIndex, std::si
   if (first >= end) return;
 
   // Most figures are one run per row: the row's extent is its run when the triangles cover all
-  // of it.
-  rows_.assign(static_cast<std::size_t>(end - first), Row{INT_MAX, INT_MIN, 0});
+  // of it. The runs are kept as they come for the figures where that is not so.
+  rows_.assign(static_cast<std::size_t>(end - first), Row{INT_MAX, INT_MIN, 0, 0});
+  runs_.clear();
   ForEachRun(mesh, firstIndex, endIndex, first, end, [this, first](int y, int left, int right) {
     Row& row = rows_[static_cast<std::size_t>(y - first)];
     row.from = std::min(row.from, left);
     row.to = std::max(row.to, right);
     row.covered += right - left;
+    ++row.runs;
+    runs_.push_back({left, y, right - left, 1});
   });
   const bool gaps = std::any_of(rows_.begin(), rows_.end(), [](const Row& r) {
     return r.covered != 0 && r.covered != r.to - r.from;
@@ -105,21 +108,35 @@ void MeshSpans::Build(const GeometryBatch& mesh, std::size_t firstIndex, std::si
     }
     return;
   }
-  // A concave figure: every triangle's runs, sorted and joined where they meet.
-  runs_.clear();
-  ForEachRun(mesh, firstIndex, endIndex, first, end, [this](int y, int left, int right) {
-    runs_.push_back({left, y, right - left, 1});
-  });
-  std::sort(runs_.begin(), runs_.end(), [](const SDL_Rect& a, const SDL_Rect& b) {
-    return a.y != b.y ? a.y < b.y : a.x < b.x;
-  });
-  for (std::size_t i = 0; i < runs_.size();) {
-    const int y = runs_[i].y;
-    int from = runs_[i].x;
-    int to = from + runs_[i].w;
-    for (++i; i < runs_.size() && runs_[i].y == y && runs_[i].x <= to; ++i)
-      to = std::max(to, runs_[i].x + runs_[i].w);
-    Emit(y, from, to, clip, out);
+  // A concave figure: the runs put row by row (a row holds a few), in order along it, and
+  // joined where they meet.
+  int start = 0;
+  for (Row& row : rows_) {
+    const int count = row.runs;
+    row.runs = start;
+    start += count;
+  }
+  sorted_.resize(runs_.size());
+  for (const SDL_Rect& run : runs_) {
+    Row& row = rows_[static_cast<std::size_t>(run.y - first)];
+    sorted_[static_cast<std::size_t>(row.runs++)] = {run.x, run.x + run.w};
+  }
+  std::size_t rowStart = 0;
+  for (int y = first; y < end; ++y) {
+    const auto rowEnd = static_cast<std::size_t>(rows_[static_cast<std::size_t>(y - first)].runs);
+    for (std::size_t i = rowStart + 1; i < rowEnd; ++i) {
+      const Run run = sorted_[i];
+      std::size_t j = i;
+      for (; j > rowStart && sorted_[j - 1].left > run.left; --j) sorted_[j] = sorted_[j - 1];
+      sorted_[j] = run;
+    }
+    for (std::size_t i = rowStart; i < rowEnd;) {
+      const int from = sorted_[i].left;
+      int to = sorted_[i].right;
+      for (++i; i < rowEnd && sorted_[i].left <= to; ++i) to = std::max(to, sorted_[i].right);
+      Emit(y, from, to, clip, out);
+    }
+    rowStart = rowEnd;
   }
 }
 

@@ -28,9 +28,16 @@ class MeshSpans {
     int from;
     int to;
     int covered;
+    int runs;  // how many triangles cross it; then where its runs start in `sorted_`
   };
-  std::vector<Row> rows_;  // kept between calls for their capacity
-  std::vector<SDL_Rect> runs_;
+  struct Run {
+    int left;
+    int right;
+  };
+  // Kept between calls for their capacity.
+  std::vector<Row> rows_;
+  std::vector<SDL_Rect> runs_;  // each triangle's runs, as they come
+  std::vector<Run> sorted_;     // the same, row by row
 };
 
 }  // namespace engine
