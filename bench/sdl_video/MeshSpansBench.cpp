@@ -36,9 +36,8 @@ void Cup(GeometryBatch& batch, Vec2 at, float size) {
   batch.StartPiece();
   const float w = size;
   const float t = size / 4.0f;
-  for (const auto& [min, max] : {std::pair<Vec2, Vec2>{{0, 0}, {w, t}},
-                                 {{0, t}, {t, w}},
-                                 {{w - t, t}, {w, w}}}) {
+  for (const auto& [min, max] :
+       {std::pair<Vec2, Vec2>{{0, 0}, {w, t}}, {{0, t}, {t, w}}, {{w - t, t}, {w, w}}}) {
     const int first = batch.Next();
     batch.Add({at.x + min.x, at.y + min.y}, {1, 1, 1, 1});
     batch.Add({at.x + max.x, at.y + min.y}, {1, 1, 1, 1});

@@ -28,22 +28,19 @@ Tween TweenSystem::Adopt(std::unique_ptr<TweenCore> core, TweenTarget target, fl
 
 Tween TweenSystem::To(TweenTarget target, std::function<float()> getter,
                       std::function<void(float)> setter, float end, float duration) {
-  return Adopt(ValueTween<float>::Make(registry_->TakeSpare(ValueTween<float>::Kind()),
-                                       std::move(getter), std::move(setter), end),
+  return Adopt(ValueTween<float>::Make(*registry_, std::move(getter), std::move(setter), end),
                std::move(target), duration);
 }
 
 Tween TweenSystem::To(TweenTarget target, std::function<Vec3()> getter,
                       std::function<void(Vec3)> setter, Vec3 end, float duration) {
-  return Adopt(ValueTween<Vec3>::Make(registry_->TakeSpare(ValueTween<Vec3>::Kind()),
-                                      std::move(getter), std::move(setter), end),
+  return Adopt(ValueTween<Vec3>::Make(*registry_, std::move(getter), std::move(setter), end),
                std::move(target), duration);
 }
 
 Tween TweenSystem::To(TweenTarget target, std::function<Color()> getter,
                       std::function<void(Color)> setter, Color end, float duration) {
-  return Adopt(ValueTween<Color>::Make(registry_->TakeSpare(ValueTween<Color>::Kind()),
-                                       std::move(getter), std::move(setter), end),
+  return Adopt(ValueTween<Color>::Make(*registry_, std::move(getter), std::move(setter), end),
                std::move(target), duration);
 }
 

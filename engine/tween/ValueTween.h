@@ -7,6 +7,7 @@
 
 #include "core/Math.h"
 #include "tween/TweenCore.h"
+#include "tween/TweenRegistry.h"
 
 namespace engine {
 
@@ -18,12 +19,12 @@ class ValueTween final : public TweenCore {
   ValueTween(std::function<T()> getter, std::function<void(T)> setter, T end)
       : getter_(std::move(getter)), setter_(std::move(setter)), end_(end) {}
 
-  // A new tween in the storage of a spare of the same kind, or freshly allocated without one.
-  // Made anew in place, every field starts as a new tween's would.
-  static std::unique_ptr<TweenCore> Make(std::unique_ptr<TweenCore> spare,
-                                         std::function<T()> getter, std::function<void(T)> setter,
-                                         T end) {
-    if (spare == nullptr || spare->SpareKind() != Kind()) {
+  // A new tween in the storage of one of the registry's spares of this kind, or freshly
+  // allocated without one. Made anew in place, every field starts as a new tween's would.
+  static std::unique_ptr<TweenCore> Make(TweenRegistry& registry, std::function<T()> getter,
+                                         std::function<void(T)> setter, T end) {
+    std::unique_ptr<TweenCore> spare = registry.TakeSpare(Kind());
+    if (spare == nullptr) {
       return std::make_unique<ValueTween>(std::move(getter), std::move(setter), end);
     }
     auto* storage = static_cast<ValueTween*>(spare.release());
