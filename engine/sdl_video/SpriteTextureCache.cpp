@@ -177,10 +177,15 @@ std::optional<SpriteTextureCache::Entry> SpriteTextureCache::Render(
   entry.sprite = sprite;
   entry.opaque = Unpremultiply(*surface, {-bounds.x, -bounds.y, placement.width, placement.height});
   entry.bounds = bounds;
+  // An odd width, one unused column more when needed: SDL's software renderer copies rows with
+  // a slow 8-byte loop when both row strides are multiples of 8 bytes (unless the rows happen to
+  // sit 16-byte aligned, one camera position in four), and with memmove otherwise, two to three
+  // times faster for a whole-screen backdrop.
   entry.texture.reset(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGBA32,
-                                        SDL_TEXTUREACCESS_STATIC, bounds.w, bounds.h));
+                                        SDL_TEXTUREACCESS_STATIC, bounds.w | 1, bounds.h));
+  const SDL_Rect painted{0, 0, bounds.w, bounds.h};
   if (entry.texture == nullptr ||
-      SDL_UpdateTexture(entry.texture.get(), nullptr, surface->pixels, surface->pitch) != 0)
+      SDL_UpdateTexture(entry.texture.get(), &painted, surface->pixels, surface->pitch) != 0)
     return fail("Cannot keep a sprite picture: ");
   SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeNearest);
   return entry;
