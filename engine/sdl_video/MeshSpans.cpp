@@ -140,4 +140,90 @@ void MeshSpans::Build(const GeometryBatch& mesh, std::size_t firstIndex, std::si
   }
 }
 
+bool MeshSpans::BuildOutline(const GeometryBatch& mesh, const SDL_Rect& clip,
+                             std::vector<SDL_Rect>& out) {
+  out.clear();
+  const std::size_t n = mesh.vertices.size();
+  if (n < 3) return true;
+  float top = 1e30f;
+  float bottom = -1e30f;
+  for (std::size_t i = 0; i < n; ++i) {
+    const float y = Snapped(mesh, static_cast<int>(i)).y;
+    top = std::min(top, y);
+    bottom = std::max(bottom, y);
+  }
+  const int first = std::max(FirstCentreFrom(top), clip.y);
+  const int end = std::min(FirstCentreFrom(bottom), clip.y + clip.h);
+  if (first >= end) return true;
+
+  // Every edge from its upper end over the rows whose centres it spans, as a triangle follows it.
+  rows_.assign(static_cast<std::size_t>(end - first), Row{0, 0, 0, 0});
+  crossings_.clear();
+  Vec2 a = Snapped(mesh, static_cast<int>(n - 1));
+  for (std::size_t i = 0; i < n; ++i) {
+    const Vec2 b = Snapped(mesh, static_cast<int>(i));
+    if (a.y != b.y) {
+      const bool down = a.y < b.y;
+      const Vec2 upper = down ? a : b;
+      const Vec2 lower = down ? b : a;
+      const float slope = (lower.x - upper.x) / (lower.y - upper.y);
+      const int y0 = std::max(FirstCentreFrom(upper.y), first);
+      const int y1 = std::min(FirstCentreFrom(lower.y), end);
+      for (int y = y0; y < y1; ++y) {
+        const float centre = static_cast<float>(y) + 0.5f;
+        crossings_.push_back({upper.x + (centre - upper.y) * slope, y, down ? 1 : 0});
+        ++rows_[static_cast<std::size_t>(y - first)].runs;
+      }
+    }
+    a = b;
+  }
+
+  // Row by row, in order along it: in and out by turns, every row entered the same way round.
+  int start = 0;
+  for (Row& row : rows_) {
+    const int count = row.runs;
+    row.runs = start;
+    start += count;
+  }
+  rowCrossings_.resize(crossings_.size());
+  for (const Crossing& c : crossings_) {
+    rowCrossings_[static_cast<std::size_t>(rows_[static_cast<std::size_t>(c.y - first)].runs++)] =
+        c;
+  }
+  int inward = -1;
+  std::size_t rowStart = 0;
+  for (int y = first; y < end; ++y) {
+    const auto rowEnd = static_cast<std::size_t>(rows_[static_cast<std::size_t>(y - first)].runs);
+    for (std::size_t i = rowStart + 1; i < rowEnd; ++i) {
+      const Crossing c = rowCrossings_[i];
+      std::size_t j = i;
+      for (; j > rowStart && rowCrossings_[j - 1].x > c.x; --j)
+        rowCrossings_[j] = rowCrossings_[j - 1];
+      rowCrossings_[j] = c;
+    }
+    if ((rowEnd - rowStart) % 2 != 0) {
+      out.clear();
+      return false;
+    }
+    for (std::size_t i = rowStart; i < rowEnd; i += 2) {
+      const int in = rowCrossings_[i].down;
+      if (in == rowCrossings_[i + 1].down || (inward >= 0 && in != inward)) {
+        out.clear();
+        return false;
+      }
+      inward = in;
+    }
+    for (std::size_t i = rowStart; i < rowEnd;) {
+      const int from = FirstCentreFrom(rowCrossings_[i].x);
+      int to = FirstCentreFrom(rowCrossings_[i + 1].x);
+      for (i += 2; i < rowEnd && FirstCentreFrom(rowCrossings_[i].x) <= to; i += 2) {
+        to = std::max(to, FirstCentreFrom(rowCrossings_[i + 1].x));
+      }
+      Emit(y, from, to, clip, out);
+    }
+    rowStart = rowEnd;
+  }
+  return true;
+}
+
 }  // namespace engine

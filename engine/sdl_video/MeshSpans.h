@@ -22,6 +22,13 @@ class MeshSpans {
   // The same for the triangles of `mesh.indices` from `first` to `end`.
   void Build(const GeometryBatch& mesh, std::size_t first, std::size_t end, const SDL_Rect& clip,
              std::vector<SDL_Rect>& out);
+  // The same pixels for a mesh whose vertices, in order, are the outline its triangles fill: each
+  // row is cut only where the outline crosses it (twice for a convex figure, where the triangles
+  // of a fan cross it many times). Each crossing is worked out as the triangle on that edge
+  // would, so the runs meet the triangles' own. Returns false, with nothing made, when the
+  // outline folds over itself (its crossings do not alternate in and out along a row); the
+  // triangles then say what is covered.
+  bool BuildOutline(const GeometryBatch& mesh, const SDL_Rect& clip, std::vector<SDL_Rect>& out);
 
  private:
   struct Row {
@@ -34,10 +41,17 @@ class MeshSpans {
     int left;
     int right;
   };
+  struct Crossing {
+    float x;   // where the edge crosses the row's centre line
+    int y;     // the row
+    int down;  // 1 for an edge followed downwards, 0 upwards
+  };
   // Kept between calls for their capacity.
   std::vector<Row> rows_;
   std::vector<SDL_Rect> runs_;  // each triangle's runs, as they come
   std::vector<Run> sorted_;     // the same, row by row
+  std::vector<Crossing> crossings_;
+  std::vector<Crossing> rowCrossings_;  // the same, row by row
 };
 
 }  // namespace engine

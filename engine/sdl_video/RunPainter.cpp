@@ -37,6 +37,12 @@ void RunPainter::FillWhole(SDL_Renderer& renderer, const GeometryBatch& batch, S
   FillRuns(renderer, runs_, colour);
 }
 
+void RunPainter::FillOutline(SDL_Renderer& renderer, const GeometryBatch& batch, SDL_Color colour,
+                             const SDL_Rect& clip) {
+  if (!spans_.BuildOutline(batch, clip, runs_)) spans_.Build(batch, clip, runs_);
+  FillRuns(renderer, runs_, colour);
+}
+
 void RunPainter::FillRuns(SDL_Renderer& renderer, const std::vector<SDL_Rect>& runs,
                           SDL_Color colour) {
   if (runs.empty()) return;

@@ -20,6 +20,9 @@ class RunPainter {
   // The whole of `batch` as one piece in `colour`.
   void FillWhole(SDL_Renderer& renderer, const GeometryBatch& batch, SDL_Color colour,
                  const SDL_Rect& clip);
+  // The same for a batch whose vertices are its outline in order (see MeshSpans::BuildOutline).
+  void FillOutline(SDL_Renderer& renderer, const GeometryBatch& batch, SDL_Color colour,
+                   const SDL_Rect& clip);
 
  private:
   // Fills `runs`, blending only when `colour` is translucent.

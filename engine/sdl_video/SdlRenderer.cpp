@@ -364,7 +364,12 @@ void SdlRenderer::DrawMesh(const MeshItem& mesh, DrawSpace space, const Frame& f
     local_.indices.push_back(index);
   }
   if (!textured && software_ && shortcuts_) {
-    runs_.FillWhole(renderer_, local_, GeometrySubmitter::Rgba8(mesh.color), frame.canvas);
+    const SDL_Color colour = GeometrySubmitter::Rgba8(mesh.color);
+    if (mesh.outlined) {
+      runs_.FillOutline(renderer_, local_, colour, frame.canvas);
+    } else {
+      runs_.FillWhole(renderer_, local_, colour, frame.canvas);
+    }
     return;
   }
   Submit(local_, mesh.color, texture);

@@ -30,6 +30,8 @@ void SkeletonRenderer::AppendMeshes(const SkeletonDrawList& items, DrawList& lis
     mesh.positions.assign(positions.begin(), positions.end());
     mesh.indices.assign(item.triangles.begin(), item.triangles.end());
     mesh.color = item.color;
+    // Rectangles, ellipses and polygons are read as an outline and the triangles that fill it.
+    mesh.outlined = item.type != AttachmentType::Sprite;
     if (item.type == AttachmentType::Sprite) {
       mesh.imagePath = std::string(item.spritePath);
       mesh.uvs.assign(item.uvs.begin(), item.uvs.end());

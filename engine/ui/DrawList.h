@@ -65,6 +65,9 @@ struct MeshItem {
   std::vector<std::uint16_t> indices;
   Color color;
   std::string imagePath;  // content-relative; empty: untextured
+  // The positions are the figure's outline in order and `indices` fill exactly it, as with a
+  // character's shapes: a renderer may fill the outline instead of the triangles.
+  bool outlined = false;
   bool operator==(const MeshItem&) const = default;
 };
 
