@@ -69,6 +69,33 @@ void Emit(int y, int from, int to, const SDL_Rect& clip, std::vector<SDL_Rect>& 
   }
 }
 
+// Puts `items` (each with a row `y`) into `sorted` row by row, each row in order of `x`. On the
+// way in every row's `runs` counts its items; on the way out it is where the row's items end.
+template <class Rows, class Item>
+void PlaceByRow(Rows& rows, int first, const std::vector<Item>& items, std::vector<Item>& sorted) {
+  int start = 0;
+  for (auto& row : rows) {
+    const int count = row.runs;
+    row.runs = start;
+    start += count;
+  }
+  sorted.resize(items.size());
+  for (const Item& item : items) {
+    sorted[static_cast<std::size_t>(rows[static_cast<std::size_t>(item.y - first)].runs++)] = item;
+  }
+  std::size_t rowStart = 0;
+  for (const auto& row : rows) {  // a row holds a few: insertion sort
+    const auto rowEnd = static_cast<std::size_t>(row.runs);
+    for (std::size_t i = rowStart + 1; i < rowEnd; ++i) {
+      const Item item = sorted[i];
+      std::size_t j = i;
+      for (; j > rowStart && sorted[j - 1].x > item.x; --j) sorted[j] = sorted[j - 1];
+      sorted[j] = item;
+    }
+    rowStart = rowEnd;
+  }
+}
+
 }  // namespace
 
 void MeshSpans::Build(const GeometryBatch& mesh, std::size_t firstIndex, std::size_t endIndex,
@@ -108,32 +135,16 @@ void MeshSpans::Build(const GeometryBatch& mesh, std::size_t firstIndex, std::si
     }
     return;
   }
-  // A concave figure: the runs put row by row (a row holds a few), in order along it, and
-  // joined where they meet.
-  int start = 0;
-  for (Row& row : rows_) {
-    const int count = row.runs;
-    row.runs = start;
-    start += count;
-  }
-  sorted_.resize(runs_.size());
-  for (const SDL_Rect& run : runs_) {
-    Row& row = rows_[static_cast<std::size_t>(run.y - first)];
-    sorted_[static_cast<std::size_t>(row.runs++)] = {run.x, run.x + run.w};
-  }
+  // A concave figure: the runs row by row, in order along it, joined where they meet.
+  PlaceByRow(rows_, first, runs_, sorted_);
   std::size_t rowStart = 0;
   for (int y = first; y < end; ++y) {
     const auto rowEnd = static_cast<std::size_t>(rows_[static_cast<std::size_t>(y - first)].runs);
-    for (std::size_t i = rowStart + 1; i < rowEnd; ++i) {
-      const Run run = sorted_[i];
-      std::size_t j = i;
-      for (; j > rowStart && sorted_[j - 1].left > run.left; --j) sorted_[j] = sorted_[j - 1];
-      sorted_[j] = run;
-    }
     for (std::size_t i = rowStart; i < rowEnd;) {
-      const int from = sorted_[i].left;
-      int to = sorted_[i].right;
-      for (++i; i < rowEnd && sorted_[i].left <= to; ++i) to = std::max(to, sorted_[i].right);
+      const int from = sorted_[i].x;
+      int to = from + sorted_[i].w;
+      for (++i; i < rowEnd && sorted_[i].x <= to; ++i)
+        to = std::max(to, sorted_[i].x + sorted_[i].w);
       Emit(y, from, to, clip, out);
     }
     rowStart = rowEnd;
@@ -179,28 +190,11 @@ bool MeshSpans::BuildOutline(const GeometryBatch& mesh, const SDL_Rect& clip,
   }
 
   // Row by row, in order along it: in and out by turns, every row entered the same way round.
-  int start = 0;
-  for (Row& row : rows_) {
-    const int count = row.runs;
-    row.runs = start;
-    start += count;
-  }
-  rowCrossings_.resize(crossings_.size());
-  for (const Crossing& c : crossings_) {
-    rowCrossings_[static_cast<std::size_t>(rows_[static_cast<std::size_t>(c.y - first)].runs++)] =
-        c;
-  }
+  PlaceByRow(rows_, first, crossings_, rowCrossings_);
   int inward = -1;
   std::size_t rowStart = 0;
   for (int y = first; y < end; ++y) {
     const auto rowEnd = static_cast<std::size_t>(rows_[static_cast<std::size_t>(y - first)].runs);
-    for (std::size_t i = rowStart + 1; i < rowEnd; ++i) {
-      const Crossing c = rowCrossings_[i];
-      std::size_t j = i;
-      for (; j > rowStart && rowCrossings_[j - 1].x > c.x; --j)
-        rowCrossings_[j] = rowCrossings_[j - 1];
-      rowCrossings_[j] = c;
-    }
     if ((rowEnd - rowStart) % 2 != 0) {
       out.clear();
       return false;

@@ -37,10 +37,6 @@ class MeshSpans {
     int covered;
     int runs;  // how many triangles cross it; then where its runs start in `sorted_`
   };
-  struct Run {
-    int left;
-    int right;
-  };
   struct Crossing {
     float x;   // where the edge crosses the row's centre line
     int y;     // the row
@@ -48,8 +44,8 @@ class MeshSpans {
   };
   // Kept between calls for their capacity.
   std::vector<Row> rows_;
-  std::vector<SDL_Rect> runs_;  // each triangle's runs, as they come
-  std::vector<Run> sorted_;     // the same, row by row
+  std::vector<SDL_Rect> runs_;    // each triangle's runs, as they come
+  std::vector<SDL_Rect> sorted_;  // the same, row by row
   std::vector<Crossing> crossings_;
   std::vector<Crossing> rowCrossings_;  // the same, row by row
 };
