@@ -35,7 +35,7 @@ class MeshSpans {
     int from;
     int to;
     int covered;
-    int runs;  // how many triangles cross it; then where its runs start in `sorted_`
+    int runs;  // how many runs or crossings it has; once placed, where they end in the row order
   };
   struct Crossing {
     float x;   // where the edge crosses the row's centre line
